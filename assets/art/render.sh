@@ -43,6 +43,6 @@ done
 # The icon keeps its transparent surround; crisp edges keep it within 16 colours.
 svg icon.svg "$tmp/icon.png" crisp.css
 convert "$tmp/icon.png" +dither -colors 16 -strip \
-    -define png:color-type=3 -define png:bit-depth=4 "$out/assets/icon-32.png"
+    -define png:bit-depth=4 PNG8:"$out/assets/icon-32.png"
 convert "$out/assets/icon-32.png" -colors 16 "$out/assets/tivelmar.ico"
 cp "$art/icon.svg" "$out/assets/tivelmar.svg"
