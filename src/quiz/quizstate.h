@@ -11,7 +11,9 @@ class QuizWindow;
 class RandomSource;
 enum class Difficulty;
 
-// The state of the test under way; one lives as long as the program.
+// The state of the test under way; one lives as long as the program. endTest changes
+// nothing here: ending a test is all on screen, and the counters keep their values until
+// the next start.
 class QuizState {
 public:
     QuizState(QuizWindow& window, RandomSource& random);

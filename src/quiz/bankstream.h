@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace quiz {
+
+// A bank file opened read-only and read front to back through a fixed buffer, so memory
+// grows with the longest line kept, never with the file. The file is closed when the
+// stream goes away, on failures too; close() closes it early and reports a failed close.
+//
+// Line rules: a line ends at LF. A CR is never part of a text line: before LF it belongs
+// to the line end, anywhere else it is dropped, and it ends no line, so a skipped line
+// runs on to the next LF. Past the end every line reads empty and every number 0.
+class BankStream {
+public:
+    explicit BankStream(std::string_view fileName);
+    ~BankStream();
+    BankStream(const BankStream&) = delete;
+    BankStream& operator=(const BankStream&) = delete;
+
+    void readLine(std::string& line);
+    void skipLine();
+    // Stops early at the end, so a block far beyond a short file costs nothing extra.
+    void skipLines(std::uint64_t count);
+    // Skips bytes up to 0x20 across line ends, takes at most 32 bytes up to the next
+    // such byte, discards the rest of the line, then converts; "Invalid numeric input"
+    // when the run is no number.
+    std::int32_t readNumber();
+
+    bool atEnd();
+    // 1-based number of the line the next byte belongs to.
+    long lineNo() const { return line_; }
+
+    void close();
+
+private:
+    bool fill();
+
+    std::string fileName_;
+    int fd_ = -1;
+    std::unique_ptr<char[]> buffer_;
+    const char* pos_ = nullptr;
+    const char* end_ = nullptr;
+    bool drained_ = false;
+    long line_ = 1;
+};
+
+} // namespace quiz

@@ -1,0 +1,77 @@
+#include "quiz/textdecode.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <iconv.h>
+#include <optional>
+#include <string>
+
+namespace {
+
+// glibc's own Windows-1250 converter, or nothing for a byte it leaves unassigned.
+std::optional<std::string> iconvWindows1250(char byte)
+{
+    iconv_t converter = ::iconv_open("UTF-8", "CP1250");
+    if (converter == reinterpret_cast<iconv_t>(-1))
+        return std::nullopt;
+    char in[1] = {byte};
+    char out[8];
+    char* inPtr = in;
+    char* outPtr = out;
+    std::size_t inLeft = 1;
+    std::size_t outLeft = sizeof out;
+    const std::size_t result = ::iconv(converter, &inPtr, &inLeft, &outPtr, &outLeft);
+    ::iconv_close(converter);
+    if (result == static_cast<std::size_t>(-1))
+        return std::nullopt;
+    return std::string(out, outPtr);
+}
+
+TEST(BankTextToUtf8, MatchesIconvOnEveryWindows1250Byte)
+{
+    ASSERT_NE(::iconv_open("UTF-8", "CP1250"), reinterpret_cast<iconv_t>(-1)) << "glibc lacks CP1250";
+    const std::string commaBelow[] = {"\xc8\x98", "\xc8\x99", "\xc8\x9a", "\xc8\x9b"}; // Ș ș Ț ț
+    int unassigned = 0;
+    for (int b = 0; b < 256; ++b) {
+        SCOPED_TRACE(b);
+        const char byte = static_cast<char>(b);
+        const std::string decoded = quiz::bankTextToUtf8(std::string(1, byte));
+        const auto expected = iconvWindows1250(byte);
+        if (!expected) {
+            ++unassigned;
+            EXPECT_EQ(decoded, "\xef\xbf\xbd");
+        } else if (b == 0xaa || b == 0xba || b == 0xde || b == 0xfe) {
+            const int index = (b == 0xaa ? 0 : b == 0xba ? 1 : b == 0xde ? 2 : 3);
+            EXPECT_EQ(decoded, commaBelow[index]);
+        } else {
+            EXPECT_EQ(decoded, *expected);
+        }
+    }
+    EXPECT_EQ(unassigned, 5);
+}
+
+TEST(BankTextToUtf8, ChoosesUtf8OnlyForValidUtf8)
+{
+    const struct {
+        const char* name;
+        std::string bytes;
+        std::string utf8;
+    } rows[] = {
+        {"ascii", "Geneza 1:1", "Geneza 1:1"},
+        {"utf8_comma_letters", "\xc8\x9a\x61r\xc4\x83", "\xc8\x9a\x61r\xc4\x83"},           // Țară
+        {"utf8_cedilla_fixed", "\xc5\x9f\x69 \xc5\xa2", "\xc8\x99\x69 \xc8\x9a"},          // şi Ţ
+        {"windows1250_cedilla_fixed", "\xbai \xde\x61r\xe3", "\xc8\x99i \xc8\x9a\x61r\xc4\x83"}, // şi Ţară
+        {"windows1250_i_circumflex", "\xcemp\xe3ra\xfei", "\xc3\x8emp\xc4\x83ra\xc8\x9bi"},  // Împăraţi
+        {"truncated_utf8_is_windows1250", "\xc4", "\xc3\x84"},
+        {"overlong_utf8_is_windows1250", "\xc0\xaf", "\xc5\x94\xc5\xbb"},
+        {"surrogate_utf8_is_windows1250", "\xed\xa0\x80", "\xc3\xad\xc2\xa0\xe2\x82\xac"},
+        {"control_bytes_kept", std::string("a\0\x1f", 3), std::string("a\0\x1f", 3)},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(quiz::bankTextToUtf8(row.bytes), row.utf8);
+    }
+}
+
+} // namespace
