@@ -17,7 +17,7 @@ struct BankLines {
     }
 };
 
-// A header line and the eleven lines of each block; block i's texts carry i, so a test
+// A header line and the eleven lines of each block; block i's texts carry i and its reference names verse i + 1, so a test
 // can tell which block was read.
 inline BankLines numberedBank(int blocks)
 {
@@ -25,7 +25,7 @@ inline BankLines numberedBank(int blocks)
     for (int i = 0; i < blocks; ++i) {
         const std::string n = std::to_string(i);
         bank.lines.insert(bank.lines.end(), {"q" + n + "a", "q" + n + "b", "q" + n + "c", "1", "right" + n, "0",
-                                             "wrong" + n + "x", "0", "wrong" + n + "y", "Geneza 1:" + n, ""});
+                                             "wrong" + n + "x", "0", "wrong" + n + "y", "Geneza 1:" + std::to_string(i + 1), ""});
     }
     return bank;
 }

@@ -79,20 +79,20 @@ TEST_F(QuizStateTest, DrivesAWholeTest)
     script(3, reverseAll);
     state.nextQuestion();
     EXPECT_EQ(window.takeLog(),
-              (std::vector<std::string>{"verdict Raspunsul corect este \"right0\" . Vezi: Geneza 1:0.", "incorrect",
+              (std::vector<std::string>{"verdict Raspunsul corect este \"right0\" . Vezi: Geneza 1:1.", "incorrect",
                                         "score 0%", "question 2. q2a q2b q2c", "check 1", "caption 1 wrong2y",
                                         "caption 2 right2", "caption 3 wrong2x"}));
 
     script(192 - 1, keepOrder);
     state.nextQuestion();
     EXPECT_EQ(window.takeLog(),
-              (std::vector<std::string>{"verdict Raspunsul corect este \"right2\" . Vezi: Geneza 1:2.", "score 50%",
+              (std::vector<std::string>{"verdict Raspunsul corect este \"right2\" . Vezi: Geneza 1:3.", "score 50%",
                                         "question 3. q190a q190b q190c", "check 1", "caption 1 right190",
                                         "caption 2 wrong190x", "caption 3 wrong190y"}));
     EXPECT_EQ(state.correctCount, 1);
     EXPECT_EQ(state.questionNo, 3);
     EXPECT_EQ(state.bankSize, 192);
-    EXPECT_EQ(state.reference, "Geneza 1:190");
+    EXPECT_EQ(state.reference, "Geneza 1:191");
 
     state.endTest();
     EXPECT_TRUE(window.log.empty());
@@ -137,14 +137,14 @@ TEST_F(QuizStateTest, FailedDrawLeavesTheJudgementDone)
     } catch (const quiz::Failure& failure) {
         EXPECT_STREQ(failure.what(), "Invalid numeric input");
     }
-    EXPECT_EQ(window.log, (std::vector<std::string>{"verdict Raspunsul corect este \"right0\" . Vezi: Geneza 1:0.",
+    EXPECT_EQ(window.log, (std::vector<std::string>{"verdict Raspunsul corect este \"right0\" . Vezi: Geneza 1:1.",
                                                     "score 100%"}));
     EXPECT_EQ(state.correctCount, 1);
     EXPECT_EQ(state.questionNo, 2);
     EXPECT_EQ(state.answers[0], (quiz::raspuns{"new A", 1}));
     EXPECT_EQ(state.answers[1], (quiz::raspuns{"right0", 0}));
     EXPECT_EQ(state.answers[2], (quiz::raspuns{"wrong0x", 0}));
-    EXPECT_EQ(state.reference, "Geneza 1:0");
+    EXPECT_EQ(state.reference, "Geneza 1:1");
 }
 
 TEST_F(QuizStateTest, MissingBankFailsTheStartAfterTheReset)

@@ -130,7 +130,7 @@ TEST(ReadBlock, FindsBlockKInALargeBank)
     const Question q = quiz::readBlock(file, 2999);
     EXPECT_EQ(q.part1, "q2999a");
     EXPECT_EQ(q.answers[2].text, "wrong2999y");
-    EXPECT_EQ(q.reference, "Geneza 1:2999");
+    EXPECT_EQ(q.reference, "Geneza 1:3000");
 }
 
 struct BadFlag {

@@ -1,0 +1,214 @@
+#include "bankbuilder.h"
+#include "tempfolder.h"
+
+#include "banktool.h"
+#include "reference.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct ToolRun {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+ToolRun runTool(const std::vector<std::string>& args)
+{
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status = runBankTool(args, out, err);
+    return {status, out.str(), err.str()};
+}
+
+// One clean block: lines 2 to 12 of a file whose header is line 1.
+std::vector<std::string> goodBlock(const std::string& question = "Cine a zidit corabia?")
+{
+    return {question, "", "", "1", "Noe", "0", "Moise", "0", "Avraam", "Geneza 6:14", ""};
+}
+
+std::string bankOf(const std::vector<std::vector<std::string>>& blocks)
+{
+    BankLines bank{{"header"}};
+    for (const auto& block : blocks)
+        bank.lines.insert(bank.lines.end(), block.begin(), block.end());
+    return bank.text();
+}
+
+TEST(BankToolShow, PrintsTheBlockAsTheGameReadsIt)
+{
+    TempFolder folder;
+    const auto file = folder.write("m.zol", bankOf({goodBlock("skipped"),
+                                                    {"Ce \xbai cine?", "tab\there", "back\\slash", "-1", "Da",
+                                                     "256", "Nu\x7f", "2", "Poate", "Iov 1:1", ""}}));
+    const ToolRun run = runTool({"show", file, "1"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "part1: Ce \xc8\x99i cine?\n"
+                       "part2: tab\\x09here\n"
+                       "part3: back\\\\slash\n"
+                       "A 255: Da\n"
+                       "B 0: Nu\\x7f\n"
+                       "C 2: Poate\n"
+                       "reference: Iov 1:1\n");
+    EXPECT_EQ(run.err, "");
+}
+
+TEST(BankToolShow, ReportsTheReadersFailure)
+{
+    TempFolder folder;
+    const auto bad = folder.write("u.zol", bankOf({{"q", "", "", "1x", "Da"}}));
+    const struct {
+        const char* name;
+        std::string file;
+        std::string err;
+    } rows[] = {
+        {"missing_file", folder.path("g.zol"), "tivelmar-bank: " + folder.path("g.zol") + ": File not found\n"},
+        {"bad_flag", bad, "tivelmar-bank: " + bad + ": Invalid numeric input\n"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const ToolRun run = runTool({"show", row.file, "0"});
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, row.err);
+    }
+}
+
+TEST(BankTool, RejectsBadUsage)
+{
+    const std::vector<std::vector<std::string>> rows = {
+        {}, {"list"}, {"show", "u.zol"}, {"show", "u.zol", "-1"}, {"show", "u.zol", "1x"}, {"check"},
+    };
+    for (const auto& args : rows) {
+        const ToolRun run = runTool(args);
+        EXPECT_EQ(run.status, 2) << testing::PrintToString(args);
+        EXPECT_NE(run.err.find("Usage:"), std::string::npos);
+    }
+    const ToolRun help = runTool({"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.out.find("show FILE K"), std::string::npos);
+    EXPECT_NE(help.out.find("check FILE..."), std::string::npos);
+}
+
+struct CheckRow {
+    const char* name;
+    std::vector<std::string> block; // lines 2 to 12 of t.zol
+    std::string problems;           // what check prints after "t.zol:"
+};
+
+std::vector<std::string> with(std::vector<std::string> block, std::size_t index, const std::string& line)
+{
+    block[index] = line;
+    return block;
+}
+
+TEST(BankToolCheck, ReportsEachProblemAtItsLine)
+{
+    const CheckRow rows[] = {
+        {"clean", goodBlock(), ""},
+        {"bad_flag", with(goodBlock(), 5, "da"), "7: flag of answer B: Invalid numeric input\n"},
+        {"blank_flag_line", {"Cine?", "", "", "", "1", "Noe", "0", "Moise", "0", "Avraam", "Geneza 6:14", ""},
+         "5: flag line of answer A is blank: the game takes the number from a later line and reads the rest of "
+         "the block one line late\n"},
+        {"flag_of_two", with(goodBlock(), 5, "2"), "7: flag of answer B is 2, not 0 or 1\n"},
+        {"flag_of_minus_one", with(goodBlock(), 3, "-1"), "5: flag of answer A is 255, not 0 or 1\n"},
+        {"no_right_answer", with(goodBlock(), 3, "0"), "2: no answer is flagged 1\n"},
+        {"two_right_answers", with(goodBlock(), 7, "1"), "2: answers A, C are all flagged 1; exactly one may be\n"},
+        {"no_question_text", with(goodBlock(), 0, " \t"), "2: question has no text\n"},
+        {"empty_answer", with(goodBlock(), 6, ""), "8: answer B is empty\n"},
+        {"answers_alike", with(goodBlock(), 8, " Noe  "), "10: answer C is the same as answer A\n"},
+        {"empty_reference", with(goodBlock(), 9, ""), "11: reference is empty\n"},
+        {"unknown_book", with(goodBlock(), 9, "Genesis 6:14"), "11: unknown book \"Genesis\" in \"Genesis 6:14\"\n"},
+        {"chapter_too_high", with(goodBlock(), 9, "Rut 5:1"), "11: Rut has 4 chapters, not 5 (\"Rut 5:1\")\n"},
+        {"two_bad_parts", with(goodBlock(), 9, "Rut 5; Ioan 3:"),
+         "11: Rut has 4 chapters, not 5 (\"Rut 5\")\n"
+         "11: \"Ioan 3:\" is not \"Book C:V\", \"Book C:V-W\", \"Book C:V,W\" or \"Book C\"\n"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        TempFolder folder;
+        const auto file = folder.write("t.zol", bankOf({row.block}));
+        const ToolRun run = runTool({"check", file});
+        std::string expected;
+        std::istringstream lines(row.problems);
+        for (std::string line; std::getline(lines, line);)
+            expected += file + ":" + line + "\n";
+        EXPECT_EQ(run.out, expected);
+        EXPECT_EQ(run.status, row.problems.empty() ? 0 : 1);
+    }
+}
+
+TEST(BankToolCheck, ComparesBlockCountsWithTheGamesTable)
+{
+    TempFolder folder;
+    const auto shortBank = folder.write("short/u.zol", numberedBank(191).text());
+    const auto longBank = folder.write("long/u.zol", numberedBank(194).text());
+    const auto exact = folder.write("exact/u.zol", numberedBank(192).text());
+    EXPECT_EQ(runTool({"check", shortBank}).out, shortBank + ":1: holds 191 blocks, the game expects 192\n");
+    EXPECT_EQ(runTool({"check", longBank}).out,
+              longBank + ":2114: holds 194 blocks: this one and the rest lie past the 192 the game expects\n");
+    EXPECT_EQ(runTool({"check", exact}).status, 0);
+}
+
+TEST(BankToolCheck, FindsAQuestionStandingTwice)
+{
+    TempFolder folder;
+    const auto first = folder.write("a.zol", bankOf({goodBlock("Cine a zidit corabia?")}));
+    const auto second = folder.write("b.zol", bankOf({goodBlock("Cine a zis?"), goodBlock("Cine  a zidit corabia? ")}));
+    const ToolRun run = runTool({"check", first, second});
+    EXPECT_EQ(run.out, second + ":13: question already stands at " + first + ":2\n");
+    EXPECT_EQ(run.status, 1);
+}
+
+TEST(BankToolCheck, ReportsAFileItCannotRead)
+{
+    TempFolder folder;
+    const auto missing = folder.path("m.zol");
+    const ToolRun run = runTool({"check", missing});
+    EXPECT_EQ(run.out, missing + ": File not found\n");
+    EXPECT_EQ(run.status, 1);
+}
+
+TEST(ReferenceProblems, AcceptsTheFourFormsWithRomanianNames)
+{
+    const char* good[] = {
+        "Geneza 1:1",
+        "Geneza 50",
+        "1 Împăraţi 3:16",
+        "1 Imparati 3:16",
+        "2 \xc3\x8emp\xc4\x83ra\xc8\x9bi 25:1", // comma-below ț
+        "Judecatori 21:25",
+        "Judecătorii 1:1",
+        "Cântarea Cântărilor 8:1-4; Ioan 3:16,17",
+        "Ţefania 3:17",
+        "Plangerile lui Ieremia 5:1",
+        "Psalmii 150:6",
+        "Apocalipsa 22:21",
+    };
+    for (const char* reference : good)
+        EXPECT_EQ(referenceProblems(reference), std::vector<std::string>{}) << reference;
+}
+
+TEST(ReferenceProblems, RejectsOtherShapes)
+{
+    const char* bad[] = {
+        "Geneza", "Geneza 1:", "Geneza 0:1", "Geneza 01:1", "Geneza 1:1-", "Geneza 1:1-2-3",
+        "Geneza 1:1 ", "Geneza 1:1.", "6:14",
+    };
+    for (const char* reference : bad) {
+        const auto problems = referenceProblems(reference);
+        ASSERT_EQ(problems.size(), 1u) << reference;
+        EXPECT_NE(problems[0].find("is not \"Book C:V\""), std::string::npos) << reference;
+    }
+    EXPECT_EQ(referenceProblems("Geneza 1:5-3"), std::vector<std::string>{"verses 5-3 do not go up (\"Geneza 1:5-3\")"});
+    EXPECT_EQ(referenceProblems("Geneza 1:1;Ioan 1:1"),
+              std::vector<std::string>{"unknown book \"Geneza 1:1;Ioan\" in \"Geneza 1:1;Ioan 1:1\""});
+    EXPECT_EQ(referenceProblems("geneza 1:1"), std::vector<std::string>{"unknown book \"geneza\" in \"geneza 1:1\""});
+}
+
+} // namespace

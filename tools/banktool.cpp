@@ -1,0 +1,77 @@
+#include "banktool.h"
+
+#include "checkcommand.h"
+#include "showcommand.h"
+
+#include <charconv>
+#include <cstdint>
+#include <ostream>
+
+namespace {
+
+constexpr const char* usage = "Usage: tivelmar-bank show FILE K\n"
+                              "       tivelmar-bank check FILE...\n"
+                              "       tivelmar-bank --help\n";
+
+constexpr const char* help =
+    "\n"
+    "Tools for the authors of Tivelmar's question banks (u.zol, m.zol, g.zol).\n"
+    "\n"
+    "show FILE K\n"
+    "    Prints block K (counted from 0) exactly as the game reads it, in seven lines:\n"
+    "    part1, part2 and part3 of the question, the answers A, B and C each with the\n"
+    "    flag the game stores (0 to 255, so -1 shows as 255), and the reference. Text\n"
+    "    is shown as UTF-8; bytes below 0x20 and 0x7F appear as \\xHH and a backslash\n"
+    "    as \\\\. A block past the end of the file shows empty, as in the game.\n"
+    "    Note that the game draws block K for K from 0 to the bank's size minus 2.\n"
+    "\n"
+    "check FILE...\n"
+    "    Lints the banks and prints one FILE:LINE: problem line for each problem:\n"
+    "    - u.zol, m.zol and g.zol must hold 192, 506 and 303 blocks;\n"
+    "    - every flag line must hold a number, and a blank flag line is reported\n"
+    "      because it shifts the rest of the block;\n"
+    "    - exactly one answer of a block is flagged 1, the others 0;\n"
+    "    - no question without text, no empty answer or reference, no two answers\n"
+    "      of a block alike;\n"
+    "    - a reference reads \"Book C:V\", \"Book C:V-W\", \"Book C:V,W\" or \"Book C\",\n"
+    "      several joined by \"; \", with a book of the Romanian Protestant Bible\n"
+    "      (with or without diacritics) and a chapter that book has;\n"
+    "    - no question stands twice in the files checked together.\n"
+    "\n"
+    "Exit status: 0 when all is well, 1 on a problem or a file that cannot be read,\n"
+    "2 on bad usage.\n";
+
+int badUsage(std::ostream& err, const std::string& why)
+{
+    err << "tivelmar-bank: " << why << '\n' << usage;
+    return 2;
+}
+
+} // namespace
+
+int runBankTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
+{
+    if (args.empty())
+        return badUsage(err, "no command given");
+    const std::string& verb = args[0];
+    if (verb == "--help" || verb == "-h" || verb == "help") {
+        out << usage << help;
+        return 0;
+    }
+    if (verb == "show") {
+        if (args.size() != 3)
+            return badUsage(err, "show takes a file and a block number");
+        const std::string& k = args[2];
+        std::uint64_t block = 0;
+        const auto [end, error] = std::from_chars(k.data(), k.data() + k.size(), block);
+        if (k.empty() || error != std::errc() || end != k.data() + k.size())
+            return badUsage(err, "block number \"" + k + "\" is not a number from 0 up");
+        return showBlock(args[1], block, out, err);
+    }
+    if (verb == "check") {
+        if (args.size() < 2)
+            return badUsage(err, "check takes one or more files");
+        return checkBanks({args.begin() + 1, args.end()}, out);
+    }
+    return badUsage(err, "unknown command \"" + verb + "\"");
+}

@@ -1,0 +1,243 @@
+#include "checkcommand.h"
+
+#include "reference.h"
+
+#include "quiz/bankstream.h"
+#include "quiz/blockreader.h"
+#include "quiz/difficulty.h"
+#include "quiz/failure.h"
+#include "quiz/textdecode.h"
+
+#include <algorithm>
+#include <array>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <ostream>
+
+namespace {
+
+using quiz::Field;
+
+struct Problem {
+    long line;
+    std::string text;
+};
+
+constexpr std::array<Field, 3> flagFields{Field::FlagA, Field::FlagB, Field::FlagC};
+constexpr std::array<Field, 3> answerFields{Field::AnswerA, Field::AnswerB, Field::AnswerC};
+constexpr char letters[] = "ABC";
+
+bool isFlag(Field field)
+{
+    return std::find(flagFields.begin(), flagFields.end(), field) != flagFields.end();
+}
+
+char letterOf(Field field)
+{
+    for (int i = 0; i < 3; ++i) {
+        if (flagFields[i] == field || answerFields[i] == field)
+            return letters[i];
+    }
+    return '?';
+}
+
+// Decoded, with runs of blanks made one and the ends trimmed: two texts that read the
+// same on screen compare equal.
+std::string normalized(std::string_view bytes)
+{
+    std::string out;
+    for (char c : quiz::bankTextToUtf8(bytes)) {
+        const bool blank = c == ' ' || c == '\t';
+        if (!blank)
+            out += c;
+        else if (!out.empty() && out.back() != ' ')
+            out += ' ';
+    }
+    if (!out.empty() && out.back() == ' ')
+        out.pop_back();
+    return out;
+}
+
+std::optional<int> builtInSize(const std::string& file)
+{
+    const std::string name = std::filesystem::path(file).filename().string();
+    for (auto difficulty : {quiz::Difficulty::Usor, quiz::Difficulty::Mediu, quiz::Difficulty::Greu}) {
+        if (quiz::bankFor(difficulty).fileName == name)
+            return quiz::bankFor(difficulty).bankSize;
+    }
+    return std::nullopt;
+}
+
+class Checker {
+public:
+    explicit Checker(std::ostream& out)
+        : out_(out)
+    {
+    }
+
+    void checkFile(const std::string& file);
+    bool foundAny() const { return foundAny_; }
+
+private:
+    void readBlock(quiz::BankStream& in);
+    void judgeBlock();
+    void report(long line, std::string text) { problems_.push_back({line, std::move(text)}); }
+
+    std::ostream& out_;
+    bool foundAny_ = false;
+    std::string file_;
+    std::vector<Problem> problems_;
+    std::map<std::string, std::string> seenQuestions_; // question → FILE:LINE
+
+    // The block under way.
+    quiz::Question block_;
+    std::array<long, quiz::fieldCount> lines_{};
+    std::array<bool, 3> flagRead_{};
+};
+
+void Checker::checkFile(const std::string& file)
+{
+    file_ = file;
+    problems_.clear();
+    std::vector<long> blockStarts;
+    std::optional<std::string> failure;
+    try {
+        quiz::BankStream in(file);
+        in.skipLine();
+        while (!in.atEnd()) {
+            blockStarts.push_back(in.lineNo());
+            readBlock(in);
+            judgeBlock();
+        }
+        in.close();
+    } catch (const quiz::Failure& readFailure) {
+        failure = readFailure.what();
+    }
+
+    const auto size = builtInSize(file);
+    const auto count = static_cast<long>(blockStarts.size());
+    if (size && !failure) {
+        if (count > *size)
+            report(blockStarts[static_cast<std::size_t>(*size)],
+                   "holds " + std::to_string(count) + " blocks: this one and the rest lie past the " +
+                       std::to_string(*size) + " the game expects");
+        else if (count < *size)
+            report(1, "holds " + std::to_string(count) + " blocks, the game expects " + std::to_string(*size));
+    }
+
+    std::stable_sort(problems_.begin(), problems_.end(),
+                     [](const Problem& a, const Problem& b) { return a.line < b.line; });
+    for (const auto& problem : problems_)
+        out_ << file_ << ':' << problem.line << ": " << problem.text << '\n';
+    // A file that cannot be read has no line to point at.
+    if (failure)
+        out_ << file_ << ": " << *failure << '\n';
+    foundAny_ = foundAny_ || failure || !problems_.empty();
+}
+
+// The same fields, in the same order and through the same reader as the game, but
+// through a bad flag and on to the end of the file.
+void Checker::readBlock(quiz::BankStream& in)
+{
+    block_ = {};
+    const auto slots = quiz::BlockSlots::of(block_);
+    for (int i = 0; i < quiz::fieldCount; ++i) {
+        const auto field = static_cast<Field>(i);
+        const long line = in.lineNo();
+        lines_[static_cast<std::size_t>(i)] = line;
+        if (!isFlag(field)) {
+            quiz::readField(in, field, slots);
+            continue;
+        }
+        const auto flag = static_cast<std::size_t>(letterOf(field) - 'A');
+        try {
+            quiz::readField(in, field, slots);
+            flagRead_[flag] = true;
+        } catch (const quiz::Failure& failure) {
+            report(line, std::string("flag of answer ") + letterOf(field) + ": " + failure.what());
+            flagRead_[flag] = false;
+            continue;
+        }
+        if (in.lineNo() > line + 1)
+            report(line, std::string("flag line of answer ") + letterOf(field) +
+                             " is blank: the game takes the number from a later line and reads the rest of the "
+                             "block one line late");
+    }
+    in.skipLine();
+}
+
+void Checker::judgeBlock()
+{
+    const long first = lines_[0];
+    const auto lineOf = [&](Field field) { return lines_[static_cast<std::size_t>(field)]; };
+
+    const std::string question =
+        normalized(block_.part1 + " " + block_.part2 + " " + block_.part3);
+    if (question.empty()) {
+        report(first, "question has no text");
+    } else {
+        const std::string here = file_ + ":" + std::to_string(first);
+        const auto [seen, isNew] = seenQuestions_.emplace(question, here);
+        if (!isNew)
+            report(first, "question already stands at " + seen->second);
+    }
+
+    if (std::all_of(flagRead_.begin(), flagRead_.end(), [](bool read) { return read; })) {
+        std::string ones;
+        bool onlyZeroOrOne = true;
+        for (int i = 0; i < 3; ++i) {
+            const int flag = block_.answers[static_cast<std::size_t>(i)].corect;
+            if (flag == 1)
+                ones += letters[i];
+            else if (flag != 0) {
+                onlyZeroOrOne = false;
+                report(lineOf(flagFields[static_cast<std::size_t>(i)]),
+                       std::string("flag of answer ") + letters[i] + " is " + std::to_string(flag) +
+                           ", not 0 or 1");
+            }
+        }
+        if (onlyZeroOrOne && ones.empty())
+            report(first, "no answer is flagged 1");
+        else if (ones.size() > 1) {
+            std::string names(1, ones[0]);
+            for (std::size_t i = 1; i < ones.size(); ++i)
+                names += std::string(", ") + ones[i];
+            report(first, "answers " + names + " are all flagged 1; exactly one may be");
+        }
+    }
+
+    std::array<std::string, 3> answers;
+    for (std::size_t i = 0; i < 3; ++i) {
+        answers[i] = normalized(block_.answers[i].text);
+        const long line = lineOf(answerFields[i]);
+        if (answers[i].empty()) {
+            report(line, std::string("answer ") + letters[i] + " is empty");
+            continue;
+        }
+        for (std::size_t j = 0; j < i; ++j) {
+            if (answers[j] == answers[i]) {
+                report(line, std::string("answer ") + letters[i] + " is the same as answer " + letters[j]);
+                break;
+            }
+        }
+    }
+
+    const long referenceLine = lineOf(Field::Reference);
+    const std::string reference = quiz::bankTextToUtf8(block_.reference);
+    if (normalized(block_.reference).empty())
+        report(referenceLine, "reference is empty");
+    else
+        for (auto& problem : referenceProblems(reference))
+            report(referenceLine, std::move(problem));
+}
+
+} // namespace
+
+int checkBanks(const std::vector<std::string>& files, std::ostream& out)
+{
+    Checker checker(out);
+    for (const auto& file : files)
+        checker.checkFile(file);
+    return checker.foundAny() ? 1 : 0;
+}

@@ -1,0 +1,45 @@
+#include "showcommand.h"
+
+#include "quiz/blockreader.h"
+#include "quiz/failure.h"
+#include "quiz/textdecode.h"
+
+#include <ostream>
+
+std::string showText(std::string_view bankBytes)
+{
+    static constexpr char hex[] = "0123456789abcdef";
+    std::string shown;
+    for (char c : quiz::bankTextToUtf8(bankBytes)) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7f) {
+            shown += "\\x";
+            shown += hex[byte >> 4];
+            shown += hex[byte & 0xf];
+        } else if (c == '\\') {
+            shown += "\\\\";
+        } else {
+            shown += c;
+        }
+    }
+    return shown;
+}
+
+int showBlock(const std::string& fileName, std::uint64_t k, std::ostream& out, std::ostream& err)
+{
+    quiz::Question q;
+    try {
+        q = quiz::readBlock(fileName, k);
+    } catch (const quiz::Failure& failure) {
+        err << "tivelmar-bank: " << fileName << ": " << failure.what() << '\n';
+        return 1;
+    }
+    out << "part1: " << showText(q.part1) << '\n'
+        << "part2: " << showText(q.part2) << '\n'
+        << "part3: " << showText(q.part3) << '\n';
+    const char letters[] = "ABC";
+    for (int i = 0; i < 3; ++i)
+        out << letters[i] << ' ' << int(q.answers[i].corect) << ": " << showText(q.answers[i].text) << '\n';
+    out << "reference: " << showText(q.reference) << '\n';
+    return 0;
+}
