@@ -22,7 +22,9 @@ std::optional<int> positiveNumber(std::string_view& text)
 
 std::optional<std::string> partProblem(std::string_view part)
 {
-    const std::string quoted = "\"" + std::string(part) + "\"";
+    std::string quoted(1, '"');
+    quoted += part;
+    quoted += '"';
     const auto blank = part.rfind(' ');
     std::string_view place = blank == std::string_view::npos ? std::string_view() : part.substr(blank + 1);
     const std::string_view book = blank == std::string_view::npos ? part : part.substr(0, blank);

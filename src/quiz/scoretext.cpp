@@ -100,7 +100,10 @@ std::string scoreText(std::int32_t right, std::int32_t asked)
         return "0%";
     const std::uint64_t percent = roundToInteger(timesHundred(quotient(magnitude(right), magnitude(asked))));
     const bool negative = (right < 0) != (asked < 0) && percent != 0;
-    return (negative ? "-" : "") + std::to_string(percent) + "%";
+    std::string text = negative ? "-" : "";
+    text += std::to_string(percent);
+    text += '%';
+    return text;
 }
 
 } // namespace quiz
