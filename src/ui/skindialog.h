@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QDialog>
+#include <QPoint>
+
+namespace ui {
+
+class FlatButton;
+class Picture;
+class TForm1;
+
+// A small frameless window shown modally over the main window: a picture with an "OK"
+// button, placed relative to the main window every time it is shown.
+class SkinDialog : public QDialog {
+    Q_OBJECT
+public:
+    struct Design {
+        QSize size;
+        QString picture;
+        QRect okButton;
+        // From the main window's top left corner.
+        QPoint offset;
+    };
+
+    SkinDialog(const TForm1& main, const Design& design);
+
+    Picture* const Image1;
+    FlatButton* const SpeedButton1;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    virtual void FormShow();
+
+    const TForm1& main_;
+
+private:
+    void SpeedButton1Click();
+
+    QPoint offset_;
+};
+
+// The help and the about window share one layout and differ only in their picture.
+SkinDialog::Design pictureWindowDesign(const QString& picture);
+
+} // namespace ui

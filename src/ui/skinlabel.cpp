@@ -1,0 +1,60 @@
+#include "ui/skinlabel.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+namespace ui {
+namespace {
+
+constexpr int drawFlags = Qt::TextShowMnemonic | Qt::TextSingleLine | Qt::TextExpandTabs;
+
+} // namespace
+
+SkinLabel::SkinLabel(QWidget* parent, const QString& text, Qt::Alignment horizontal, bool wordWrap)
+    : QWidget(parent), text_(text), horizontal_(horizontal), wordWrap_(wordWrap)
+{
+    setAutoFillBackground(true);
+    setMouseTracking(true);
+}
+
+void SkinLabel::setText(const QString& text)
+{
+    text_ = text;
+    update();
+}
+
+void SkinLabel::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::WindowText));
+    const QFontMetrics metrics(font());
+    const QStringList lines = wordWrap_ ? wrapAtBlanks(text_, metrics, width()) : QStringList{text_};
+    int top = 0;
+    for (const QString& line : lines) {
+        if (top >= height())
+            break;
+        painter.drawText(QRect(0, top, width(), metrics.height()), int(horizontal_ | Qt::AlignTop) | drawFlags, line);
+        top += metrics.height();
+    }
+}
+
+QStringList wrapAtBlanks(const QString& text, const QFontMetrics& metrics, int width)
+{
+    const auto fits = [&](const QString& line) { return metrics.size(drawFlags, line).width() <= width; };
+    const QStringList words = text.split(u' ');
+    QStringList lines;
+    QString line = words.front();
+    for (qsizetype i = 1; i < words.size(); ++i) {
+        const QString longer = line + u' ' + words[i];
+        if (fits(longer)) {
+            line = longer;
+        } else {
+            lines.append(line);
+            line = words[i];
+        }
+    }
+    lines.append(line);
+    return lines;
+}
+
+} // namespace ui

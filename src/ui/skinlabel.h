@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+class QFontMetrics;
+
+namespace ui {
+
+// An opaque text label of fixed size. "&" marks the next character as a mnemonic, shown
+// underlined, and "&&" stands for one "&"; text beyond the edges is cut off.
+class SkinLabel : public QWidget {
+    Q_OBJECT
+public:
+    SkinLabel(QWidget* parent, const QString& text, Qt::Alignment horizontal, bool wordWrap);
+
+    void setText(const QString& text);
+    const QString& text() const { return text_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString text_;
+    Qt::Alignment horizontal_;
+    bool wordWrap_;
+};
+
+// Greedy line breaking at blanks only: a word that does not fit on a line of its own
+// overflows it. Widths are measured as drawn, mnemonic markers left out.
+QStringList wrapAtBlanks(const QString& text, const QFontMetrics& metrics, int width);
+
+} // namespace ui

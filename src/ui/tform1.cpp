@@ -1,0 +1,335 @@
+#include "ui/tform1.h"
+
+#include "quiz/textdecode.h"
+#include "ui/appearance.h"
+#include "ui/dragstrip.h"
+#include "ui/failurebox.h"
+#include "ui/flatbutton.h"
+#include "ui/forms.h"
+#include "ui/picture.h"
+#include "ui/radiomenu.h"
+#include "ui/skinlabel.h"
+
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QRadioButton>
+#include <QShowEvent>
+#include <QWindow>
+
+#include <utility>
+
+namespace ui {
+namespace {
+
+QString decoded(const std::string& bankText)
+{
+    return QString::fromStdString(quiz::bankTextToUtf8(bankText));
+}
+
+QRadioButton* newChoice(QWidget* parent, int number)
+{
+    auto* choice = new QRadioButton(QStringLiteral("RadioButton%1").arg(number), parent);
+    choice->setFont(designFont(QStringLiteral("Arial"), 19));
+    paintBlackOnBlue(*choice);
+    choice->setCursor(Qt::PointingHandCursor);
+    choice->setMouseTracking(true);
+    choice->hide();
+    return choice;
+}
+
+} // namespace
+
+TForm1::TForm1(quiz::RandomSource& random, Forms& forms)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
+      Image1(new Picture(this, QStringLiteral(":/main_title.png"))),
+      Label2(new SkinLabel(this, QStringLiteral("Label2"), Qt::AlignHCenter, true)),
+      Label1(new SkinLabel(this, QStringLiteral("100%"), Qt::AlignHCenter, false)),
+      SpeedButton1(new FlatButton(this, QStringLiteral("X"))),
+      SpeedButton2(new FlatButton(this, QStringLiteral("?"))),
+      Image2(new Picture(this, QStringLiteral(":/next_button.png"))),
+      Label3(new SkinLabel(this, QStringLiteral("Label3"), Qt::AlignLeft, false)),
+      choices{newChoice(this, 1), newChoice(this, 2), newChoice(this, 3)},
+      PopupMenu1(new QMenu(this)),
+      Incepere1(PopupMenu1->addAction(QStringLiteral("Incepere test"))),
+      Terminare1(PopupMenu1->addAction(QStringLiteral("Terminare test"))),
+      Dificultate1(new RadioMenu(QStringLiteral("Dificultate"), PopupMenu1)),
+      Usor1(Dificultate1->addAction(QStringLiteral("Usor"))),
+      Mediu1(Dificultate1->addAction(QStringLiteral("Mediu"))),
+      Greu1(Dificultate1->addAction(QStringLiteral("Greu"))),
+      Despre1(new QAction(QStringLiteral("Despre"), PopupMenu1)),
+      Iesire1(new QAction(QStringLiteral("Iesire"), PopupMenu1)),
+      forms_(forms),
+      quiz_(*this, random)
+{
+    setFont(designFont(QStringLiteral("MS Sans Serif"), 11));
+    setFixedSize(480, 330);
+    placeControls();
+    createMenu();
+    connectHandlers();
+
+    // Installed on the QWindow, ahead of Qt's delivery to the controls; the drag strip
+    // installs its filter there at the first show, so it sees each event first.
+    create();
+    windowHandle()->installEventFilter(this);
+    new DragStrip(*this, 50);
+    move(330, 132);
+}
+
+void TForm1::placeControls()
+{
+    const std::pair<QWidget*, QRect> placements[] = {
+        {Image1, {0, 0, 480, 330}},        {Label2, {24, 40, 433, 145}},     {Label1, {19, 282, 107, 33}},
+        {SpeedButton1, {458, 8, 15, 15}},  {SpeedButton2, {442, 8, 15, 15}}, {Image2, {265, 266, 199, 61}},
+        {Label3, {144, 288, 32, 13}},      {choices[0], {24, 182, 361, 25}}, {choices[1], {24, 207, 369, 25}},
+        {choices[2], {24, 232, 369, 25}},
+    };
+    for (const auto& [control, geometry] : placements)
+        control->setGeometry(geometry);
+
+    Label2->setFont(designFont(QStringLiteral("Arial"), 24));
+    Label1->setFont(designFont(QStringLiteral("Arial Black"), 24));
+    SpeedButton1->setFont(designFont(QStringLiteral("MS Sans Serif"), 9, true));
+    SpeedButton2->setFont(designFont(QStringLiteral("MS Sans Serif"), 11, true));
+    paintBlackOnBlue(*Label2);
+    paintBlackOnBlue(*Label1);
+    Image2->setCursor(Qt::PointingHandCursor);
+    Label3->hide();
+    setTabOrder(choices[0], choices[1]);
+    setTabOrder(choices[1], choices[2]);
+
+    for (QWidget* control : {static_cast<QWidget*>(Image1), static_cast<QWidget*>(Label2),
+                             static_cast<QWidget*>(Label1), static_cast<QWidget*>(Image2)})
+        control->installEventFilter(this);
+    for (QRadioButton* choice : choices)
+        choice->installEventFilter(this);
+}
+
+void TForm1::createMenu()
+{
+    PopupMenu1->addSeparator();
+    PopupMenu1->addMenu(Dificultate1);
+    PopupMenu1->addSeparator();
+    PopupMenu1->addAction(Despre1);
+    PopupMenu1->addAction(Iesire1);
+}
+
+void TForm1::connectHandlers()
+{
+    const std::pair<QAction*, void (TForm1::*)()> items[] = {
+        {Incepere1, &TForm1::Incepere1Click}, {Terminare1, &TForm1::Terminare1Click},
+        {Usor1, &TForm1::UClick},             {Mediu1, &TForm1::mmClick},
+        {Greu1, &TForm1::GClick},             {Despre1, &TForm1::Despre1Click},
+        {Iesire1, &TForm1::Iesire1Click},
+    };
+    for (const auto& [item, handler] : items)
+        connect(item, &QAction::triggered, this, [this, handler = handler] { handle([=, this] { (this->*handler)(); }); });
+
+    const std::pair<FlatButton*, void (TForm1::*)()> buttons[] = {
+        {SpeedButton1, &TForm1::SpeedButton1Click},
+        {SpeedButton2, &TForm1::SpeedButton2Click},
+    };
+    for (const auto& [button, handler] : buttons)
+        connect(button, &QAbstractButton::clicked, this, [this, handler = handler] { handle([=, this] { (this->*handler)(); }); });
+}
+
+template <class Body>
+void TForm1::handle(Body&& body)
+{
+    runHandler(std::forward<Body>(body), [this] { releasePointerHold(); });
+}
+
+// A failure ends a left hold on Image2 as if the button had been let go outside it.
+void TForm1::releasePointerHold()
+{
+    if (!holdingImage2_)
+        return;
+    holdingImage2_ = false;
+    plainPress_ = false;
+    handle([this] { Image2MouseUp(); });
+}
+
+void TForm1::showEvent(QShowEvent* event)
+{
+    if (!event->spontaneous())
+        handle([this] { start(); });
+    QWidget::showEvent(event);
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == windowHandle())
+        return routeWindowEvent(event);
+    if (watched == Image2)
+        return routeImage2Event(event);
+    if (event->type() == QEvent::MouseMove)
+        handle([this] { Label1MouseMove(); });
+    return false;
+}
+
+// The right and middle buttons hold no pointer: a release counts where it happens. Qt
+// would hand it to the control that got the press, and would open the context menu on the
+// press, so these buttons are routed here and never reach Qt's delivery.
+bool TForm1::routeWindowEvent(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseButtonRelease: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() != Qt::RightButton && mouse->button() != Qt::MiddleButton)
+            return false;
+        const QPoint at = mouse->position().toPoint();
+        const bool overImage2 = childAt(at) == Image2;
+        if (event->type() == QEvent::MouseButtonPress && overImage2)
+            handle([this] { Image2MouseDown(); });
+        if (event->type() == QEvent::MouseButtonRelease) {
+            const bool opensMenu = mouse->button() == Qt::RightButton && rect().contains(at);
+            const QPoint global = mouse->globalPosition().toPoint();
+            handle([=, this] {
+                if (overImage2)
+                    Image2MouseUp();
+                if (opensMenu)
+                    PopupMenu1->popup(global);
+            });
+        }
+        return true;
+    }
+    case QEvent::KeyPress:
+        if (static_cast<QKeyEvent*>(event)->key() != Qt::Key_Menu)
+            return false;
+        PopupMenu1->popup(mapToGlobal(QPoint(0, 0)));
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Only left button events arrive here; Qt's grab sends every move and the release of a
+// left press on Image2 to it, wherever the pointer is.
+bool TForm1::routeImage2Event(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        holdingImage2_ = true;
+        plainPress_ = event->type() == QEvent::MouseButtonPress;
+        handle([this] { Image2MouseDown(); });
+        return true;
+    case QEvent::MouseButtonRelease: {
+        if (!holdingImage2_)
+            return true;
+        const bool click = plainPress_ && Image2->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint());
+        holdingImage2_ = false;
+        plainPress_ = false;
+        handle([=, this] {
+            if (click)
+                Button1Click();
+            Image2MouseUp();
+        });
+        return true;
+    }
+    case QEvent::MouseMove:
+        handle([this] { Image2MouseMove(); });
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TForm1::start()
+{
+    nextHot = false;
+    Image2->hide();
+    Dificultate1->check(Usor1);
+    Label2->hide();
+    Label1->hide();
+    Terminare1->setEnabled(false);
+}
+
+void TForm1::Incepere1Click()
+{
+    Image2->show();
+    Label2->show();
+    Label1->setText(QStringLiteral("0%"));
+    Image1->loadFromFile(QStringLiteral("back2.bmp"));
+    Incepere1->setEnabled(false);
+    Terminare1->setEnabled(true);
+    Label1->show();
+    Dificultate1->menuAction()->setEnabled(false);
+    for (QRadioButton* choice : choices)
+        choice->show();
+    quiz_.startTest(checkedDifficulty());
+}
+
+void TForm1::Terminare1Click()
+{
+    Image2->hide();
+    Label2->hide();
+    Terminare1->setEnabled(false);
+    Incepere1->setEnabled(true);
+    Dificultate1->menuAction()->setEnabled(true);
+    for (QRadioButton* choice : choices)
+        choice->hide();
+    Label1->hide();
+    Image1->loadFromFile(QStringLiteral("back_prima.bmp"));
+    quiz_.endTest();
+}
+
+void TForm1::UClick() { Dificultate1->check(Usor1); }
+void TForm1::mmClick() { Dificultate1->check(Mediu1); }
+void TForm1::GClick() { Dificultate1->check(Greu1); }
+void TForm1::Despre1Click() { forms_.Form4.exec(); }
+void TForm1::Iesire1Click() { close(); }
+void TForm1::SpeedButton1Click() { close(); }
+void TForm1::SpeedButton2Click() { forms_.Form3.exec(); }
+void TForm1::Button1Click() { quiz_.nextQuestion(); }
+
+// Each look is loaded anew from its file; the flag changes only once its picture loaded.
+void TForm1::Image2MouseMove()
+{
+    if (nextHot)
+        return;
+    Image2->loadFromFile(QStringLiteral("b2.bmp"));
+    nextHot = true;
+}
+
+void TForm1::Image2MouseDown() { Image2->loadFromFile(QStringLiteral("b3.bmp")); }
+void TForm1::Image2MouseUp() { Image2->loadFromFile(QStringLiteral("b2.bmp")); }
+
+void TForm1::Label1MouseMove()
+{
+    if (!nextHot)
+        return;
+    Image2->loadFromFile(QStringLiteral("b1.bmp"));
+    nextHot = false;
+}
+
+int TForm1::checkedChoice() const
+{
+    for (int i = 0; i < 3; ++i)
+        if (choices[i]->isChecked())
+            return i + 1;
+    return 0;
+}
+
+// The items are tested in menu order and the last one found checked wins.
+quiz::Difficulty TForm1::checkedDifficulty() const
+{
+    const std::pair<const QAction*, quiz::Difficulty> items[] = {
+        {Usor1, quiz::Difficulty::Usor}, {Mediu1, quiz::Difficulty::Mediu}, {Greu1, quiz::Difficulty::Greu}};
+    quiz::Difficulty checked = quiz::Difficulty::Usor;
+    for (const auto& [item, difficulty] : items)
+        if (Dificultate1->isChecked(item))
+            checked = difficulty;
+    return checked;
+}
+
+void TForm1::setQuestionText(const std::string& text) { Label2->setText(decoded(text)); }
+void TForm1::setChoiceCaption(int choice, const std::string& text) { choices[choice - 1]->setText(decoded(text)); }
+void TForm1::checkChoice(int choice) { choices[choice - 1]->setChecked(true); }
+void TForm1::setScoreText(const std::string& text) { Label1->setText(decoded(text)); }
+void TForm1::setVerdictHolder(const std::string& text) { Label3->setText(decoded(text)); }
+void TForm1::showIncorrectAnswer() { forms_.Form2.exec(); }
+
+} // namespace ui

@@ -1,0 +1,26 @@
+#include "ui/tform2.h"
+
+#include "ui/appearance.h"
+#include "ui/flatbutton.h"
+#include "ui/skinlabel.h"
+#include "ui/tform1.h"
+
+namespace ui {
+
+TForm2::TForm2(const TForm1& main)
+    : SkinDialog(main, {QSize(414, 120), QStringLiteral(":/incorrect.png"), QRect(160, 88, 113, 25), QPoint(40, 250)}),
+      Label1(new SkinLabel(this, QStringLiteral("Raspunsul corect este \"...\" . Vezi: ..."), Qt::AlignLeft, true))
+{
+    Label1->setGeometry(72, 32, 313, 65);
+    Label1->setFont(designFont(QStringLiteral("Arial"), 16, true));
+    paintBlackOnBlue(*Label1);
+    Label1->stackUnder(SpeedButton1);
+}
+
+void TForm2::FormShow()
+{
+    Label1->setText(main_.Label3->text());
+    SkinDialog::FormShow();
+}
+
+} // namespace ui

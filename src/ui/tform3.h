@@ -1,0 +1,17 @@
+#pragma once
+
+#include "ui/skindialog.h"
+
+namespace ui {
+
+// The help window: its text is drawn in its picture.
+class TForm3 : public SkinDialog {
+    Q_OBJECT
+public:
+    explicit TForm3(const TForm1& main)
+        : SkinDialog(main, pictureWindowDesign(QStringLiteral(":/help.png")))
+    {
+    }
+};
+
+} // namespace ui

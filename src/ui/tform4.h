@@ -1,0 +1,17 @@
+#pragma once
+
+#include "ui/skindialog.h"
+
+namespace ui {
+
+// The about window: its text is drawn in its picture.
+class TForm4 : public SkinDialog {
+    Q_OBJECT
+public:
+    explicit TForm4(const TForm1& main)
+        : SkinDialog(main, pictureWindowDesign(QStringLiteral(":/about.png")))
+    {
+    }
+};
+
+} // namespace ui
