@@ -82,6 +82,7 @@ public:
 private:
     void readBlock(quiz::BankStream& in);
     void judgeBlock();
+    bool isBlankTail(quiz::BankStream& in);
     void report(long line, std::string text) { problems_.push_back({line, std::move(text)}); }
 
     std::ostream& out_;
@@ -106,8 +107,11 @@ void Checker::checkFile(const std::string& file)
         quiz::BankStream in(file);
         in.skipLine();
         while (!in.atEnd()) {
-            blockStarts.push_back(in.lineNo());
+            const long start = in.lineNo();
             readBlock(in);
+            if (isBlankTail(in))
+                break;
+            blockStarts.push_back(start);
             judgeBlock();
         }
         in.close();
@@ -165,6 +169,17 @@ void Checker::readBlock(quiz::BankStream& in)
                              "block one line late");
     }
     in.skipLine();
+}
+
+// Blank lines after the last block read as one more empty block, which the game never
+// draws; they are no block and no problem.
+bool Checker::isBlankTail(quiz::BankStream& in)
+{
+    const auto blank = [](const std::string& text) { return normalized(text).empty(); };
+    return in.atEnd() && blank(block_.part1) && blank(block_.part2) && blank(block_.part3) &&
+           blank(block_.reference) &&
+           std::all_of(block_.answers.begin(), block_.answers.end(),
+                       [&](const quiz::raspuns& a) { return a.corect == 0 && blank(a.text); });
 }
 
 void Checker::judgeBlock()

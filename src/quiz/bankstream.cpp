@@ -27,13 +27,14 @@ bool isSkippedByNumbers(char c)
 
 BankStream::BankStream(std::string_view fileName)
     : fileName_(fileName)
+    , buffer_(std::make_unique_for_overwrite<char[]>(bufferSize))
+    , pos_(buffer_.get())
+    , end_(buffer_.get())
 {
     // Read-only is all the sharing Linux offers; there is no lock against writers.
     fd_ = ::open(fileName_.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd_ < 0)
         throw Failure(ioFailureText(errno, fileName_));
-    buffer_ = std::make_unique<char[]>(bufferSize);
-    pos_ = end_ = buffer_.get();
 }
 
 BankStream::~BankStream()

@@ -111,6 +111,9 @@ TEST(BankToolCheck, ReportsEachProblemAtItsLine)
 {
     const CheckRow rows[] = {
         {"clean", goodBlock(), ""},
+        {"blank_lines_after_the_last_block", {"Cine?", "", "", "1", "Noe", "0", "Moise", "0", "Avraam", "Iov 1:1", "",
+                                              "", " ", "\t", ""},
+         ""},
         {"bad_flag", with(goodBlock(), 5, "da"), "7: flag of answer B: Invalid numeric input\n"},
         {"blank_flag_line", {"Cine?", "", "", "", "1", "Noe", "0", "Moise", "0", "Avraam", "Geneza 6:14", ""},
          "5: flag line of answer A is blank: the game takes the number from a later line and reads the rest of "
