@@ -17,6 +17,7 @@
 #include <QShowEvent>
 #include <QWindow>
 
+#include <algorithm>
 #include <utility>
 
 namespace ui {
@@ -78,14 +79,26 @@ TForm1::TForm1(quiz::RandomSource& random, Forms& forms)
 
 void TForm1::placeControls()
 {
-    const std::pair<QWidget*, QRect> placements[] = {
-        {Image1, {0, 0, 480, 330}},        {Label2, {24, 40, 433, 145}},     {Label1, {19, 282, 107, 33}},
-        {SpeedButton1, {458, 8, 15, 15}},  {SpeedButton2, {442, 8, 15, 15}}, {Image2, {265, 266, 199, 61}},
-        {Label3, {144, 288, 32, 13}},      {choices[0], {24, 182, 361, 25}}, {choices[1], {24, 207, 369, 25}},
-        {choices[2], {24, 232, 369, 25}},
+    const struct {
+        QWidget* control;
+        const char* name;
+        QRect geometry;
+    } placements[] = {
+        {Image1, "Image1", {0, 0, 480, 330}},
+        {Label2, "Label2", {24, 40, 433, 145}},
+        {Label1, "Label1", {19, 282, 107, 33}},
+        {SpeedButton1, "SpeedButton1", {458, 8, 15, 15}},
+        {SpeedButton2, "SpeedButton2", {442, 8, 15, 15}},
+        {Image2, "Image2", {265, 266, 199, 61}},
+        {Label3, "Label3", {144, 288, 32, 13}},
+        {choices[0], "RadioButton1", {24, 182, 361, 25}},
+        {choices[1], "RadioButton2", {24, 207, 369, 25}},
+        {choices[2], "RadioButton3", {24, 232, 369, 25}},
     };
-    for (const auto& [control, geometry] : placements)
+    for (const auto& [control, name, geometry] : placements) {
+        control->setObjectName(QLatin1String(name));
         control->setGeometry(geometry);
+    }
 
     Label2->setFont(designFont(QStringLiteral("Arial"), 24));
     Label1->setFont(designFont(QStringLiteral("Arial Black"), 24));
@@ -98,11 +111,16 @@ void TForm1::placeControls()
     setTabOrder(choices[0], choices[1]);
     setTabOrder(choices[1], choices[2]);
 
-    for (QWidget* control : {static_cast<QWidget*>(Image1), static_cast<QWidget*>(Label2),
-                             static_cast<QWidget*>(Label1), static_cast<QWidget*>(Image2)})
-        control->installEventFilter(this);
-    for (QRadioButton* choice : choices)
-        choice->installEventFilter(this);
+    for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (control == Image2 || sharesLabel1MouseMove(control))
+            control->installEventFilter(this);
+}
+
+// The background, the two labels and the three choices share one pointer-move handler.
+bool TForm1::sharesLabel1MouseMove(const QWidget* control) const
+{
+    return control == Image1 || control == Label2 || control == Label1
+           || std::find(choices.begin(), choices.end(), control) != choices.end();
 }
 
 void TForm1::createMenu()
@@ -193,6 +211,19 @@ bool TForm1::routeWindowEvent(QEvent* event)
                     PopupMenu1->popup(global);
             });
         }
+        return true;
+    }
+    case QEvent::MouseMove: {
+        // Qt drops moves made with a button down that no control holds; without a hold
+        // they belong to the control under the pointer.
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->buttons() == Qt::NoButton || (mouse->buttons() & Qt::LeftButton))
+            return false;
+        QWidget* control = childAt(mouse->position().toPoint());
+        if (control == Image2)
+            handle([this] { Image2MouseMove(); });
+        else if (sharesLabel1MouseMove(control))
+            handle([this] { Label1MouseMove(); });
         return true;
     }
     case QEvent::KeyPress:

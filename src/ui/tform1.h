@@ -76,6 +76,7 @@ private:
     template <class Body>
     void handle(Body&& body);
     void releasePointerHold();
+    bool sharesLabel1MouseMove(const QWidget* control) const;
     bool routeWindowEvent(QEvent* event);
     bool routeImage2Event(QEvent* event);
 

@@ -1,0 +1,145 @@
+#include "quiz/failure.h"
+#include "ui/bitmapfile.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <functional>
+
+namespace {
+
+// A valid 3 x 2 24-bit bitmap: 14 + 40 header bytes, rows padded to 12 bytes.
+QByteArray validBitmap()
+{
+    QImage image(3, 2, QImage::Format_RGB32);
+    image.fill(QColor(10, 20, 30));
+    image.setPixelColor(0, 0, QColor(200, 100, 50));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "BMP");
+    return bytes;
+}
+
+QByteArray patched(QByteArray bytes, int at, QByteArray with)
+{
+    return bytes.replace(at, with.size(), with);
+}
+
+} // namespace
+
+using Contents = std::function<QByteArray()>;
+Q_DECLARE_METATYPE(Contents)
+
+class BitmapFileTest : public QObject {
+    Q_OBJECT
+private slots:
+    void failuresCarryThePlayersText_data();
+    void failuresCarryThePlayersText();
+    void readsAValidBitmap();
+    void emptyFileIsAnEmptyPicture();
+    void cannotOpenNamesFullPathAndReason_data();
+    void cannotOpenNamesFullPathAndReason();
+
+private:
+    QTemporaryDir folder_;
+};
+
+void BitmapFileTest::failuresCarryThePlayersText_data()
+{
+    QTest::addColumn<Contents>("contents");
+    QTest::addColumn<QString>("failure");
+    const QByteArray good = validBitmap();
+    QVERIFY(good.size() == 14 + 40 + 2 * 12);
+    QTest::addRow("shorter_than_file_header") << Contents([=] { return good.left(13); }) << "Stream read error";
+    QTest::addRow("one_byte") << Contents([] { return QByteArray("B"); }) << "Stream read error";
+    QTest::addRow("not_a_bitmap") << Contents([] { return QByteArray("\x89PNG\r\n\x1a\nabcdefghijklmnop"); })
+                                  << "Bitmap image is not valid";
+    QTest::addRow("info_header_cut") << Contents([=] { return good.left(30); }) << "Stream read error";
+    QTest::addRow("unknown_info_header_size") << Contents([=] { return patched(good, 14, QByteArray("\x29\0\0\0", 4)); })
+                                              << "Bitmap image is not valid";
+    QTest::addRow("zero_width") << Contents([=] { return patched(good, 18, QByteArray(4, '\0')); })
+                                << "Bitmap image is not valid";
+    QTest::addRow("odd_depth") << Contents([=] { return patched(good, 28, QByteArray("\x07\0", 2)); })
+                               << "Bitmap image is not valid";
+    QTest::addRow("unknown_compression") << Contents([=] { return patched(good, 30, QByteArray("\x09\0\0\0", 4)); })
+                                         << "Bitmap image is not valid";
+    QTest::addRow("pixels_inside_header") << Contents([=] { return patched(good, 10, QByteArray("\x10\0\0\0", 4)); })
+                                          << "Bitmap image is not valid";
+    // Qt's reader would show such a file, with made-up pixels for the missing row.
+    QTest::addRow("pixel_array_one_byte_short") << Contents([=] { return good.chopped(1); }) << "Stream read error";
+    QTest::addRow("pixel_offset_beyond_file") << Contents([=] { return patched(good, 10, QByteArray("\xff\0\0\0", 4)); })
+                                              << "Stream read error";
+}
+
+void BitmapFileTest::failuresCarryThePlayersText()
+{
+    QFETCH(Contents, contents);
+    QFETCH(QString, failure);
+    const QString name = folder_.filePath(QStringLiteral("x.bmp"));
+    QFile file(name);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(contents());
+    file.close();
+    try {
+        ui::loadBitmapFile(name);
+        QFAIL("the file loaded");
+    } catch (const quiz::Failure& f) {
+        QCOMPARE(QString::fromStdString(f.what()), failure);
+    }
+}
+
+void BitmapFileTest::readsAValidBitmap()
+{
+    const QString name = folder_.filePath(QStringLiteral("good.bmp"));
+    QFile file(name);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(validBitmap());
+    file.close();
+    const QImage image = ui::loadBitmapFile(name);
+    QCOMPARE(image.size(), QSize(3, 2));
+    QCOMPARE(image.pixelColor(0, 0), QColor(200, 100, 50));
+    QCOMPARE(image.pixelColor(2, 1), QColor(10, 20, 30));
+}
+
+void BitmapFileTest::emptyFileIsAnEmptyPicture()
+{
+    const QString name = folder_.filePath(QStringLiteral("empty.bmp"));
+    QFile file(name);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    QVERIFY(ui::loadBitmapFile(name).isNull());
+}
+
+void BitmapFileTest::cannotOpenNamesFullPathAndReason_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("reason");
+    QTest::addRow("missing") << "missing.bmp" << "No such file or directory";
+    QTest::addRow("folder") << "folder.bmp" << "Is a directory";
+    QTest::addRow("missing_folder") << "nowhere/b1.bmp" << "No such file or directory";
+}
+
+void BitmapFileTest::cannotOpenNamesFullPathAndReason()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, reason);
+    QDir(folder_.path()).mkpath(QStringLiteral("folder.bmp"));
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(folder_.path());
+    QString text;
+    try {
+        ui::loadBitmapFile(name);
+    } catch (const quiz::Failure& f) {
+        text = QString::fromStdString(f.what());
+    }
+    QDir::setCurrent(previous);
+    QCOMPARE(text, QStringLiteral("Cannot open file \"%1/%2\". %3").arg(QDir(folder_.path()).canonicalPath(), name, reason));
+}
+
+QTEST_MAIN(BitmapFileTest)
+#include "tst_bitmapfile.moc"

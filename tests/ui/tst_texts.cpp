@@ -1,0 +1,82 @@
+#include "ui/appearance.h"
+#include "ui/apptitle.h"
+#include "ui/failurebox.h"
+#include "ui/skinlabel.h"
+
+#include <QFontMetrics>
+#include <QTest>
+
+class TextsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { ui::setUpAppearance(); }
+    void failureTextEndsInFullStop_data();
+    void failureTextEndsInFullStop();
+    void applicationTitleFromProgramFile_data();
+    void applicationTitleFromProgramFile();
+    void wrapsAtBlanksOnly_data();
+    void wrapsAtBlanksOnly();
+};
+
+void TextsTest::failureTextEndsInFullStop_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");
+    QTest::addRow("letter") << "File not found" << "File not found.";
+    QTest::addRow("digit") << "I/O error 32" << "I/O error 32.";
+    QTest::addRow("slash_sorts_above") << "a/" << "a/.";
+    QTest::addRow("full_stop_kept") << "Stream read error." << "Stream read error.";
+    QTest::addRow("hyphen_sorts_below") << "x-" << "x-";
+    QTest::addRow("bracket_sorts_below") << "(x)" << "(x)";
+    QTest::addRow("empty") << "" << "";
+}
+
+void TextsTest::failureTextEndsInFullStop()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    QCOMPARE(ui::failureText(text), shown);
+}
+
+void TextsTest::applicationTitleFromProgramFile_data()
+{
+    QTest::addColumn<QString>("programFile");
+    QTest::addColumn<QString>("title");
+    QTest::addRow("plain") << "/usr/games/tivelmar" << "tivelmar";
+    QTest::addRow("first_kept_rest_lowered") << "/opt/TiVELMAR.EXE" << "Tivelmar";
+    QTest::addRow("cut_at_first_full_stop") << "/x/Quiz.tar.gz" << "Quiz";
+    QTest::addRow("full_stop_in_folder_ignored") << "/home/a.b/Joc" << "Joc";
+    QTest::addRow("lower_first_stays") << "joc" << "joc";
+}
+
+void TextsTest::applicationTitleFromProgramFile()
+{
+    QFETCH(QString, programFile);
+    QFETCH(QString, title);
+    QCOMPARE(ui::applicationTitle(programFile), title);
+}
+
+void TextsTest::wrapsAtBlanksOnly_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("fitsOnALine");
+    QTest::addColumn<QStringList>("lines");
+    // The line width is that of the fitsOnALine text.
+    QTest::addRow("breaks_at_blank") << "aaa bbb ccc" << "aaa bbb" << QStringList{"aaa bbb", "ccc"};
+    QTest::addRow("not_after_hyphen") << "ab s-a" << "ab s-" << QStringList{"ab", "s-a"};
+    QTest::addRow("hyphenated_word_overflows") << "intr-o-zi-lunga x" << "intr" << QStringList{"intr-o-zi-lunga", "x"};
+    QTest::addRow("mnemonic_marker_takes_no_room") << "&a&b&c&d ef" << "abcd" << QStringList{"&a&b&c&d", "ef"};
+    QTest::addRow("one_word") << "Geneza" << "G" << QStringList{"Geneza"};
+}
+
+void TextsTest::wrapsAtBlanksOnly()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, fitsOnALine);
+    QFETCH(QStringList, lines);
+    const QFontMetrics metrics(ui::designFont(QStringLiteral("Arial"), 24));
+    QCOMPARE(ui::wrapAtBlanks(text, metrics, metrics.horizontalAdvance(fitsOnALine)), lines);
+}
+
+QTEST_MAIN(TextsTest)
+#include "tst_texts.moc"
