@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# Starts the game under a virtual X server (no window manager), plays a short round with
+# xdotool and saves screenshots into shots/: idle, question, wrong-answer, help, about.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+
+if [ "${1:-}" != "--inside" ]; then
+  missing=()
+  for pair in xvfb-run:xvfb xauth:xauth xdotool:xdotool import:imagemagick; do
+    command -v "${pair%%:*}" >/dev/null || missing+=("${pair#*:}")
+  done
+  if [ ${#missing[@]} -gt 0 ]; then
+    sudo=""
+    [ "$(id -u)" -eq 0 ] || sudo=sudo
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  fi
+  "$root/scripts/build.sh"
+  mkdir -p "$root/shots"
+  exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" --inside
+fi
+
+# The main window opens at (330, 132); every point below is in its client coordinates.
+left=330
+top=132
+point() { xdotool mousemove $((left + $1)) $((top + $2)); }
+click() { point "$1" "$2"; xdotool click "${3:-1}"; sleep 0.4; }
+shot() { sleep 0.5; import -window root "$root/shots/$1.png"; echo "shots/$1.png"; }
+# Whether a window of the given size is on screen: the small windows have sizes of their own.
+showing() {
+  local id
+  for id in $(xdotool search --onlyvisible --class tivelmar 2>/dev/null); do
+    xdotool getwindowgeometry "$id" | grep -q "Geometry: $1" && return 0
+  done
+  return 1
+}
+
+cd "$root/data"
+"$root/build/tivelmar" &
+game=$!
+trap 'kill $game 2>/dev/null || true' EXIT
+for _ in $(seq 50); do showing 480x330 && break; sleep 0.2; done
+shot idle
+
+click 200 120 3
+xdotool key Down Return
+shot question
+
+# Which choice is wrong is up to the draw: try the third, then the others, until the
+# incorrect-answer window shows.
+for choice in 3 2 1 3 2 1 3 2 1; do
+  click 40 $((182 + 25 * (choice - 1) + 12))
+  click 360 296
+  if showing 414x120; then
+    shot wrong-answer
+    click $((40 + 216)) $((250 + 100))
+    break
+  fi
+done
+
+click 448 14
+shot help
+click $((7 + 154)) $((30 + 328))
+
+# In a test "Incepere test" and "Dificultate" are disabled; up twice from the bottom is "Despre".
+click 200 120 3
+xdotool key Up Up Return
+shot about
+click $((7 + 154)) $((30 + 328))
