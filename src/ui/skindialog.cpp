@@ -11,8 +11,8 @@
 
 namespace ui {
 
-SkinDialog::SkinDialog(const TForm1& main, const Design& design)
-    : QDialog(const_cast<TForm1*>(&main), Qt::Dialog | Qt::FramelessWindowHint),
+SkinDialog::SkinDialog(TForm1& main, const Design& design)
+    : QDialog(&main, Qt::Dialog | Qt::FramelessWindowHint),
       Image1(new Picture(this, design.picture)),
       SpeedButton1(new FlatButton(this, QStringLiteral("OK"))),
       main_(main),

@@ -22,7 +22,7 @@ public:
         QPoint offset;
     };
 
-    SkinDialog(const TForm1& main, const Design& design);
+    SkinDialog(TForm1& main, const Design& design);
 
     Picture* const Image1;
     FlatButton* const SpeedButton1;

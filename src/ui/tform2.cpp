@@ -7,7 +7,7 @@
 
 namespace ui {
 
-TForm2::TForm2(const TForm1& main)
+TForm2::TForm2(TForm1& main)
     : SkinDialog(main, {QSize(414, 120), QStringLiteral(":/incorrect.png"), QRect(160, 88, 113, 25), QPoint(40, 250)}),
       Label1(new SkinLabel(this, QStringLiteral("Raspunsul corect este \"...\" . Vezi: ..."), Qt::AlignLeft, true))
 {

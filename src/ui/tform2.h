@@ -10,7 +10,7 @@ class SkinLabel;
 class TForm2 : public SkinDialog {
     Q_OBJECT
 public:
-    explicit TForm2(const TForm1& main);
+    explicit TForm2(TForm1& main);
 
     SkinLabel* const Label1;
 

@@ -8,7 +8,7 @@ namespace ui {
 class TForm3 : public SkinDialog {
     Q_OBJECT
 public:
-    explicit TForm3(const TForm1& main)
+    explicit TForm3(TForm1& main)
         : SkinDialog(main, pictureWindowDesign(QStringLiteral(":/help.png")))
     {
     }

@@ -8,7 +8,7 @@ namespace ui {
 class TForm4 : public SkinDialog {
     Q_OBJECT
 public:
-    explicit TForm4(const TForm1& main)
+    explicit TForm4(TForm1& main)
         : SkinDialog(main, pictureWindowDesign(QStringLiteral(":/about.png")))
     {
     }
