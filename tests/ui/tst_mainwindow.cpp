@@ -6,6 +6,7 @@
 #include "ui/radiomenu.h"
 #include "ui/skinlabel.h"
 
+#include <QFile>
 #include <QFontInfo>
 #include <QGuiApplication>
 #include <QMenu>
@@ -58,6 +59,7 @@ private slots:
     void difficultyChoosesBank_data();
     void difficultyChoosesBank();
     void answersAreJudgedAndScored();
+    void bankTextIsDecodedForDisplay();
     void missingTestBackgroundStopsStartAfterThirdStep();
     void missingBankStopsStartAfterScreenSwitched();
     void missingTitleBackgroundKeepsTestPicture();
@@ -174,6 +176,19 @@ void MainWindowTest::answersAreJudgedAndScored()
                                     "b2.bmp"}));
     QCOMPARE(form.Label1->text(), QStringLiteral("50%"));
     QCOMPARE(form.Label2->text(), QStringLiteral("3. Intrebarea 1  "));
+}
+
+void MainWindowTest::bankTextIsDecodedForDisplay()
+{
+    Game game;
+    QFile bank(game.folder.path(QStringLiteral("u.zol")));
+    QVERIFY(bank.open(QIODevice::WriteOnly));
+    // A Windows-1250 line (0xBA is s with cedilla) and a UTF-8 one.
+    bank.write("header\r\nCine a fost \xba" "ef?\r\n\r\n\r\n1\r\nMo\xc8\x99\r\n0\r\nb\r\n0\r\nc\r\nIov 1:1\r\n");
+    bank.close();
+    game.choose(game.form1().Incepere1);
+    QCOMPARE(game.form1().Label2->text(), QStringLiteral("1. Cine a fost \u0219ef?  "));
+    QCOMPARE(game.form1().choices[0]->text(), QStringLiteral("Mo\u0219"));
 }
 
 void MainWindowTest::missingTestBackgroundStopsStartAfterThirdStep()
