@@ -69,12 +69,15 @@ TForm1::TForm1(quiz::RandomSource& random, Forms& forms)
     createMenu();
     connectHandlers();
 
+    // The position comes before the platform window: one created first and moved later
+    // still believes, under a reparenting window manager, that it sits at (0, 0), and
+    // hands the wrong starting point to the system move.
+    move(330, 132);
     // Installed on the QWindow, ahead of Qt's delivery to the controls; the drag strip
     // installs its filter there at the first show, so it sees each event first.
     create();
     windowHandle()->installEventFilter(this);
     new DragStrip(*this, 50);
-    move(330, 132);
 }
 
 void TForm1::placeControls()
