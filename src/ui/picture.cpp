@@ -1,5 +1,6 @@
 #include "ui/picture.h"
 
+#include "ui/accessibility.h"
 #include "ui/bitmapfile.h"
 
 #include <QPainter>
@@ -20,6 +21,7 @@ QString renderAtTwice(const QString& embedded)
 Picture::Picture(QWidget* parent, const QString& embedded) : QWidget(parent), embedded_(embedded)
 {
     setMouseTracking(true);
+    installAccessibleControls();
 }
 
 void Picture::loadFromFile(const QString& fileName)

@@ -4,6 +4,7 @@
 # Xvfb of its own) it runs on the X server, where its window stands at (330, 132).
 # Usage: wayland.sh GAME FINDPICTURE ROOT SHOTDIR    (the title shot goes into SHOTDIR)
 set -euo pipefail
+. "$(dirname "$0")/xvfb.sh"
 game=$1 findpicture=$2 root=$3 shots=$4
 work=$(mktemp -d)
 pids=()
@@ -51,12 +52,7 @@ sleep 3
 kill -0 "$running" 2>/dev/null || fail "the game ended after showing its window on Wayland"
 kill "$running"
 
-# Xvfb names its display on fd 3 once it is ready.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-export DISPLAY=:$(cat "$work/display")
+start_xvfb "$work" || fail "Xvfb did not start"
 (cd "$root/data" && exec "$game") >"$work/game-x11.log" 2>&1 &
 running=$!
 pids+=($running)
