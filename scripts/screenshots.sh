@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Starts the game under a virtual X server (no window manager), plays a short round with
 # xdotool and saves screenshots into shots/: idle, question, wrong-answer, help, about.
+# With QT_SCALE_FACTOR set (1.25, 1.5, 2...) the screen grows with it and the shots go into
+# shots/scale-FACTOR/.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 
@@ -16,21 +18,29 @@ if [ "${1:-}" != "--inside" ]; then
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
   fi
   "$root/scripts/build.sh"
-  mkdir -p "$root/shots"
-  exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" --inside
+  screen=$(awk -v s="${QT_SCALE_FACTOR:-1}" 'BEGIN { printf "%dx%d", 1024 * s + 0.5, 768 * s + 0.5 }')
+  exec xvfb-run -a -s "-screen 0 ${screen}x24" "$0" --inside
 fi
+
+scale=${QT_SCALE_FACTOR:-1}
+shots=$root/shots
+[ "$scale" = 1 ] || shots=$root/shots/scale-$scale
+mkdir -p "$shots"
+# Qt's logical pixels to the screen's, rounded as Qt rounds them.
+device() { awk -v s="$scale" -v v="$1" 'BEGIN { printf "%d", v * s + 0.5 }'; }
 
 # The main window opens at (330, 132); every point below is in its client coordinates.
 left=330
 top=132
-point() { xdotool mousemove $((left + $1)) $((top + $2)); }
+point() { xdotool mousemove "$(device $((left + $1)))" "$(device $((top + $2)))"; }
 click() { point "$1" "$2"; xdotool click "${3:-1}"; sleep 0.4; }
-shot() { sleep 0.5; import -window root "$root/shots/$1.png"; echo "shots/$1.png"; }
+shot() { sleep 0.5; import -window root "$shots/$1.png"; echo "$shots/$1.png"; }
 # Whether a window of the given size is on screen: the small windows have sizes of their own.
 showing() {
-  local id
+  local id size
+  size="$(device "${1%x*}")x$(device "${1#*x}")"
   for id in $(xdotool search --onlyvisible --class tivelmar 2>/dev/null); do
-    xdotool getwindowgeometry "$id" | grep -q "Geometry: $1" && return 0
+    xdotool getwindowgeometry "$id" | grep -q "Geometry: $size" && return 0
   done
   return 1
 }

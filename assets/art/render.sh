@@ -1,6 +1,7 @@
 #!/bin/sh
 # Renders every picture of the game from the sources in this folder:
 #   assets/main_title.png next_button.png incorrect.png help.png about.png   (24-bit RGB PNG)
+#   and the same five at twice the size, as NAME@2x.png, for screens scaled above 1
 #   assets/icon-32.png tivelmar.ico (32x32, 16 colours) and tivelmar.svg (the same drawing)
 #   data/back_prima.bmp back2.bmp b1.bmp b2.bmp b3.bmp                        (24-bit BI_RGB bitmaps)
 #
@@ -19,6 +20,9 @@ trap 'rm -rf "$tmp"' EXIT
 svg() { # svg SOURCE PNG [STYLESHEET]
     rsvg-convert --dpi-x 96 --dpi-y 96 ${3:+-s "$art/$3"} -o "$2" "$art/$1"
 }
+svg2x() { # svg2x SOURCE PNG
+    rsvg-convert --dpi-x 96 --dpi-y 96 --zoom 2 -o "$2" "$art/$1"
+}
 # Flattened onto white so that no alpha channel survives; -strip keeps dates out of the files.
 png24() { convert "$1" -background white -alpha remove -alpha off -strip -define png:color-type=2 PNG24:"$2"; }
 bmp24() { convert "$1" -background white -alpha remove -alpha off -type truecolor BMP3:"$2"; }
@@ -26,6 +30,8 @@ bmp24() { convert "$1" -background white -alpha remove -alpha off -type truecolo
 for picture in main_title incorrect help about; do
     svg "$picture.svg" "$tmp/$picture.png"
     png24 "$tmp/$picture.png" "$out/assets/$picture.png"
+    svg2x "$picture.svg" "$tmp/$picture@2x.png"
+    png24 "$tmp/$picture@2x.png" "$out/assets/$picture@2x.png"
 done
 bmp24 "$tmp/main_title.png" "$out/data/back_prima.bmp"
 
@@ -36,6 +42,8 @@ svg next_button.svg "$tmp/b1.png"
 svg next_button.svg "$tmp/b2.png" look-hot.css
 svg next_button.svg "$tmp/b3.png" look-pressed.css
 png24 "$tmp/b1.png" "$out/assets/next_button.png"
+svg2x next_button.svg "$tmp/next_button@2x.png"
+png24 "$tmp/next_button@2x.png" "$out/assets/next_button@2x.png"
 for look in b1 b2 b3; do
     bmp24 "$tmp/$look.png" "$out/data/$look.bmp"
 done

@@ -2,14 +2,18 @@
 #include "ui/appearance.h"
 #include "ui/apptitle.h"
 #include "ui/forms.h"
+#include "ui/platformchoice.h"
 
 #include <QApplication>
 #include <QIcon>
 
 int main(int argc, char* argv[])
 {
+    qputenv("QT_QPA_PLATFORM", ui::platformRequest(qgetenv("QT_QPA_PLATFORM"), qgetenv("DISPLAY")));
     QApplication application(argc, argv);
     QGuiApplication::setApplicationDisplayName(ui::applicationTitle(QCoreApplication::applicationFilePath()));
+    // Wayland compositors find the menu entry, and with it the icon, by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("tivelmar"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon-32.png")));
     ui::setUpAppearance();
 

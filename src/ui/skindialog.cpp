@@ -9,6 +9,9 @@
 #include <QKeyEvent>
 #include <QShowEvent>
 
+#include <algorithm>
+#include <iterator>
+
 namespace ui {
 
 SkinDialog::SkinDialog(TForm1& main, const Design& design)
@@ -24,6 +27,9 @@ SkinDialog::SkinDialog(TForm1& main, const Design& design)
     SpeedButton1->setGeometry(design.okButton);
     SpeedButton1->setFont(designFont(QStringLiteral("Arial"), 13, true));
     connect(SpeedButton1, &QAbstractButton::clicked, this, &SkinDialog::SpeedButton1Click);
+    setAccessibleName(design.name);
+    Image1->setAccessibleName(design.pictureName);
+    SpeedButton1->setAccessibleName(QStringLiteral("OK"));
     new DragStrip(*this, 0);
 }
 
@@ -34,12 +40,17 @@ void SkinDialog::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
 }
 
-// These windows close only through their button: Escape, which would reject a QDialog,
-// does nothing.
+// These keys act as the OK button. A held key's repeats do not, so that a key held down
+// since the main window cannot close a window before it has been seen.
 void SkinDialog::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() != Qt::Key_Escape)
+    static constexpr int closingKeys[] = {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space, Qt::Key_Escape};
+    if (std::find(std::begin(closingKeys), std::end(closingKeys), event->key()) == std::end(closingKeys)) {
         QDialog::keyPressEvent(event);
+        return;
+    }
+    if (!event->isAutoRepeat())
+        SpeedButton1Click();
 }
 
 void SkinDialog::FormShow()
@@ -47,9 +58,9 @@ void SkinDialog::FormShow()
     move(main_.pos() + offset_);
 }
 
-SkinDialog::Design pictureWindowDesign(const QString& picture)
+SkinDialog::Design pictureWindowDesign(const QString& picture, const QString& name, const QString& pictureName)
 {
-    return {QSize(300, 350), picture, QRect(110, 316, 89, 25), QPoint(7, 30)};
+    return {QSize(300, 350), picture, QRect(110, 316, 89, 25), QPoint(7, 30), name, pictureName};
 }
 
 void SkinDialog::SpeedButton1Click()

@@ -20,6 +20,9 @@ public:
         QRect okButton;
         // From the main window's top left corner.
         QPoint offset;
+        // For screen readers: the window's and its picture's names.
+        QString name;
+        QString pictureName;
     };
 
     SkinDialog(TForm1& main, const Design& design);
@@ -41,6 +44,6 @@ private:
 };
 
 // The help and the about window share one layout and differ only in their picture.
-SkinDialog::Design pictureWindowDesign(const QString& picture);
+SkinDialog::Design pictureWindowDesign(const QString& picture, const QString& name, const QString& pictureName);
 
 } // namespace ui

@@ -1,7 +1,11 @@
 #include "ui/skinlabel.h"
 
+#include "ui/accessibility.h"
+
 #include <QFontMetrics>
 #include <QPainter>
+
+#include <utility>
 
 namespace ui {
 namespace {
@@ -15,12 +19,14 @@ SkinLabel::SkinLabel(QWidget* parent, const QString& text, Qt::Alignment horizon
 {
     setAutoFillBackground(true);
     setMouseTracking(true);
+    installAccessibleControls();
 }
 
 void SkinLabel::setText(const QString& text)
 {
-    text_ = text;
+    const QString before = std::exchange(text_, text);
     update();
+    announceTextChange(*this, before, text_);
 }
 
 void SkinLabel::paintEvent(QPaintEvent*)

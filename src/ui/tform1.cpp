@@ -6,6 +6,7 @@
 #include "ui/failurebox.h"
 #include "ui/flatbutton.h"
 #include "ui/forms.h"
+#include "ui/nextbutton.h"
 #include "ui/picture.h"
 #include "ui/radiomenu.h"
 #include "ui/skinlabel.h"
@@ -77,31 +78,40 @@ TForm1::TForm1(quiz::RandomSource& random, Forms& forms)
     // installs its filter there at the first show, so it sees each event first.
     create();
     windowHandle()->installEventFilter(this);
+    nextButton_ = new NextButton(*this);
     new DragStrip(*this, 50);
 }
 
 void TForm1::placeControls()
 {
+    // Choices are named by their captions, the answers; the other names are for screen readers.
     const struct {
         QWidget* control;
         const char* name;
         QRect geometry;
+        const char* accessibleName;
     } placements[] = {
-        {Image1, "Image1", {0, 0, 480, 330}},
-        {Label2, "Label2", {24, 40, 433, 145}},
-        {Label1, "Label1", {19, 282, 107, 33}},
-        {SpeedButton1, "SpeedButton1", {458, 8, 15, 15}},
-        {SpeedButton2, "SpeedButton2", {442, 8, 15, 15}},
-        {Image2, "Image2", {265, 266, 199, 61}},
-        {Label3, "Label3", {144, 288, 32, 13}},
-        {choices[0], "RadioButton1", {24, 182, 361, 25}},
-        {choices[1], "RadioButton2", {24, 207, 369, 25}},
-        {choices[2], "RadioButton3", {24, 232, 369, 25}},
+        {Image1, "Image1", {0, 0, 480, 330}, "Imagine de fundal"},
+        {Label2, "Label2", {24, 40, 433, 145}, "Întrebare"},
+        {Label1, "Label1", {19, 282, 107, 33}, "Răspunsuri corecte"},
+        {SpeedButton1, "SpeedButton1", {458, 8, 15, 15}, "Închide"},
+        {SpeedButton2, "SpeedButton2", {442, 8, 15, 15}, "Ajutor"},
+        {Image2, "Image2", {265, 266, 199, 61}, "Următoarea întrebare"},
+        {Label3, "Label3", {144, 288, 32, 13}, "Răspunsul corect"},
+        {choices[0], "RadioButton1", {24, 182, 361, 25}, nullptr},
+        {choices[1], "RadioButton2", {24, 207, 369, 25}, nullptr},
+        {choices[2], "RadioButton3", {24, 232, 369, 25}, nullptr},
     };
-    for (const auto& [control, name, geometry] : placements) {
+    for (const auto& [control, name, geometry, accessibleName] : placements) {
         control->setObjectName(QLatin1String(name));
         control->setGeometry(geometry);
+        if (accessibleName)
+            control->setAccessibleName(QString::fromUtf8(accessibleName));
     }
+    for (int i = 0; i < 3; ++i)
+        choices[i]->setAccessibleDescription(QStringLiteral("Răspunsul %1").arg(i + 1));
+    setAccessibleName(QStringLiteral("Tivelmar"));
+    PopupMenu1->setAccessibleName(QStringLiteral("Meniu"));
 
     Label2->setFont(designFont(QStringLiteral("Arial"), 24));
     Label1->setFont(designFont(QStringLiteral("Arial Black"), 24));
@@ -115,7 +125,7 @@ void TForm1::placeControls()
     setTabOrder(choices[1], choices[2]);
 
     for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (control == Image2 || sharesLabel1MouseMove(control))
+        if (sharesLabel1MouseMove(control))
             control->installEventFilter(this);
 }
 
@@ -154,20 +164,9 @@ void TForm1::connectHandlers()
         connect(button, &QAbstractButton::clicked, this, [this, handler = handler] { handle([=, this] { (this->*handler)(); }); });
 }
 
-template <class Body>
-void TForm1::handle(Body&& body)
+bool TForm1::handle(const std::function<void()>& body)
 {
-    runHandler(std::forward<Body>(body), [this] { releasePointerHold(); });
-}
-
-// A failure ends a left hold on Image2 as if the button had been let go outside it.
-void TForm1::releasePointerHold()
-{
-    if (!holdingImage2_)
-        return;
-    holdingImage2_ = false;
-    plainPress_ = false;
-    handle([this] { Image2MouseUp(); });
+    return runHandler(body, [this] { nextButton_->releaseHold(); });
 }
 
 void TForm1::showEvent(QShowEvent* event)
@@ -181,8 +180,6 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == windowHandle())
         return routeWindowEvent(event);
-    if (watched == Image2)
-        return routeImage2Event(event);
     if (event->type() == QEvent::MouseMove)
         handle([this] { Label1MouseMove(); });
     return false;
@@ -190,7 +187,8 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
 
 // The right and middle buttons hold no pointer: a release counts where it happens. Qt
 // would hand it to the control that got the press, and would open the context menu on the
-// press, so these buttons are routed here and never reach Qt's delivery.
+// press, so these buttons are routed here and never reach Qt's delivery. NextButton has
+// seen each of their events first.
 bool TForm1::routeWindowEvent(QEvent* event)
 {
     switch (event->type()) {
@@ -200,20 +198,9 @@ bool TForm1::routeWindowEvent(QEvent* event)
         auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() != Qt::RightButton && mouse->button() != Qt::MiddleButton)
             return false;
-        const QPoint at = mouse->position().toPoint();
-        const bool overImage2 = childAt(at) == Image2;
-        if (event->type() == QEvent::MouseButtonPress && overImage2)
-            handle([this] { Image2MouseDown(); });
-        if (event->type() == QEvent::MouseButtonRelease) {
-            const bool opensMenu = mouse->button() == Qt::RightButton && rect().contains(at);
-            const QPoint global = mouse->globalPosition().toPoint();
-            handle([=, this] {
-                if (overImage2)
-                    Image2MouseUp();
-                if (opensMenu)
-                    PopupMenu1->popup(global);
-            });
-        }
+        if (event->type() == QEvent::MouseButtonRelease && mouse->button() == Qt::RightButton
+            && rect().contains(mouse->position().toPoint()))
+            PopupMenu1->popup(mouse->globalPosition().toPoint());
         return true;
     }
     case QEvent::MouseMove: {
@@ -222,10 +209,7 @@ bool TForm1::routeWindowEvent(QEvent* event)
         auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->buttons() == Qt::NoButton || (mouse->buttons() & Qt::LeftButton))
             return false;
-        QWidget* control = childAt(mouse->position().toPoint());
-        if (control == Image2)
-            handle([this] { Image2MouseMove(); });
-        else if (sharesLabel1MouseMove(control))
+        if (sharesLabel1MouseMove(childAt(mouse->position().toPoint())))
             handle([this] { Label1MouseMove(); });
         return true;
     }
@@ -233,38 +217,6 @@ bool TForm1::routeWindowEvent(QEvent* event)
         if (static_cast<QKeyEvent*>(event)->key() != Qt::Key_Menu)
             return false;
         PopupMenu1->popup(mapToGlobal(QPoint(0, 0)));
-        return true;
-    default:
-        return false;
-    }
-}
-
-// Only left button events arrive here; Qt's grab sends every move and the release of a
-// left press on Image2 to it, wherever the pointer is.
-bool TForm1::routeImage2Event(QEvent* event)
-{
-    switch (event->type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:
-        holdingImage2_ = true;
-        plainPress_ = event->type() == QEvent::MouseButtonPress;
-        handle([this] { Image2MouseDown(); });
-        return true;
-    case QEvent::MouseButtonRelease: {
-        if (!holdingImage2_)
-            return true;
-        const bool click = plainPress_ && Image2->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint());
-        holdingImage2_ = false;
-        plainPress_ = false;
-        handle([=, this] {
-            if (click)
-                Button1Click();
-            Image2MouseUp();
-        });
-        return true;
-    }
-    case QEvent::MouseMove:
-        handle([this] { Image2MouseMove(); });
         return true;
     default:
         return false;

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 
 class QAction;
 class QMenu;
@@ -19,6 +20,7 @@ namespace ui {
 
 class FlatButton;
 class Forms;
+class NextButton;
 class Picture;
 class RadioMenu;
 class SkinLabel;
@@ -70,15 +72,15 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    friend class NextButton;
+
     void placeControls();
     void createMenu();
     void connectHandlers();
-    template <class Body>
-    void handle(Body&& body);
-    void releasePointerHold();
+    // Runs a handler's body; a failure shows the error box, and handle returns false.
+    bool handle(const std::function<void()>& body);
     bool sharesLabel1MouseMove(const QWidget* control) const;
     bool routeWindowEvent(QEvent* event);
-    bool routeImage2Event(QEvent* event);
 
     void start();
     void Incepere1Click();
@@ -98,10 +100,7 @@ private:
 
     Forms& forms_;
     quiz::QuizState quiz_;
-    // A left press on Image2 holds the pointer for it until the release.
-    bool holdingImage2_ = false;
-    // Only a plain press, not the second press of a double click, starts a click.
-    bool plainPress_ = false;
+    NextButton* nextButton_ = nullptr;
 };
 
 } // namespace ui

@@ -9,7 +9,7 @@ class TForm3 : public SkinDialog {
     Q_OBJECT
 public:
     explicit TForm3(TForm1& main)
-        : SkinDialog(main, pictureWindowDesign(QStringLiteral(":/help.png")))
+        : SkinDialog(main, pictureWindowDesign(QStringLiteral(":/help.png"), QStringLiteral("Ajutor"), QStringLiteral("Textul ajutorului")))
     {
     }
 };

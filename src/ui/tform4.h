@@ -9,7 +9,7 @@ class TForm4 : public SkinDialog {
     Q_OBJECT
 public:
     explicit TForm4(TForm1& main)
-        : SkinDialog(main, pictureWindowDesign(QStringLiteral(":/about.png")))
+        : SkinDialog(main, pictureWindowDesign(QStringLiteral(":/about.png"), QStringLiteral("Despre"), QStringLiteral("Despre program")))
     {
     }
 };

@@ -37,6 +37,33 @@ TEST(EmbeddedPictures, EqualTheRunTimeFilesTheyStandFor)
     EXPECT_EQ(pixelsApart(loadArgb(repoPath("assets/main_title.png")), loadArgb(repoPath("data/back_prima.bmp"))), 0);
 }
 
+// A window moved between screens of scale 1 and 2 swaps one render for the other: they must
+// show the same picture, up to the finer detail of the larger one.
+TEST(EmbeddedPictures, TwiceRendersShowTheSamePictureAtTwiceTheSize)
+{
+    for (const char* name : {"main_title", "next_button", "incorrect", "help", "about"}) {
+        const QImage once = loadArgb(repoPath(std::string("assets/") + name + ".png"));
+        const QImage twice = loadArgb(repoPath(std::string("assets/") + name + "@2x.png"));
+        ASSERT_EQ(twice.size(), once.size() * 2) << name;
+        long apart = 0;
+        for (int y = 0; y < once.height(); ++y)
+            for (int x = 0; x < once.width(); ++x) {
+                const QRgb block[] = {twice.pixel(2 * x, 2 * y), twice.pixel(2 * x + 1, 2 * y),
+                                      twice.pixel(2 * x, 2 * y + 1), twice.pixel(2 * x + 1, 2 * y + 1)};
+                int red = 0, green = 0, blue = 0;
+                for (const QRgb p : block) {
+                    red += qRed(p);
+                    green += qGreen(p);
+                    blue += qBlue(p);
+                }
+                const QRgb p = once.pixel(x, y);
+                apart += std::abs(red / 4 - qRed(p)) + std::abs(green / 4 - qGreen(p)) + std::abs(blue / 4 - qBlue(p));
+            }
+        // In channel steps per pixel: about 0.1 for a true pair, 15 for two different windows.
+        EXPECT_LT(double(apart) / (once.width() * once.height()), 2.0) << name;
+    }
+}
+
 // The arrow's picture is a rectangle: its corners show the background, so they must match the
 // test background where the arrow lies or its box shows as a patch.
 TEST(ArrowLooks, CornersBlendWithTheTestBackground)

@@ -30,6 +30,11 @@ const Picture embedded[] = {
     {"incorrect_window", "assets/incorrect.png", 414, 120},
     {"help_window", "assets/help.png", 300, 350},
     {"about_window", "assets/about.png", 300, 350},
+    {"title_screen_2x", "assets/main_title@2x.png", 960, 660},
+    {"next_button_2x", "assets/next_button@2x.png", 398, 122},
+    {"incorrect_window_2x", "assets/incorrect@2x.png", 828, 240},
+    {"help_window_2x", "assets/help@2x.png", 600, 700},
+    {"about_window_2x", "assets/about@2x.png", 600, 700},
 };
 
 class CommittedBitmap : public testing::TestWithParam<Picture> {};

@@ -72,7 +72,8 @@ TEST_P(FreshRender, MatchesTheCommittedFile)
 
 INSTANTIATE_TEST_SUITE_P(Art, FreshRender,
     testing::Values("assets/main_title.png", "assets/next_button.png", "assets/incorrect.png", "assets/help.png",
-        "assets/about.png", "assets/icon-32.png", "assets/tivelmar.ico", "data/back_prima.bmp", "data/back2.bmp",
+        "assets/about.png", "assets/main_title@2x.png", "assets/next_button@2x.png", "assets/incorrect@2x.png",
+        "assets/help@2x.png", "assets/about@2x.png", "assets/icon-32.png", "assets/tivelmar.ico", "data/back_prima.bmp", "data/back2.bmp",
         "data/b1.bmp", "data/b2.bmp", "data/b3.bmp"),
     [](const testing::TestParamInfo<const char*>& info) {
         std::string name = info.param;

@@ -1,6 +1,7 @@
 #include "ui/appearance.h"
 #include "ui/apptitle.h"
 #include "ui/failurebox.h"
+#include "ui/platformchoice.h"
 #include "ui/skinlabel.h"
 
 #include <QFontMetrics>
@@ -16,6 +17,8 @@ private slots:
     void applicationTitleFromProgramFile();
     void wrapsAtBlanksOnly_data();
     void wrapsAtBlanksOnly();
+    void platformFromEnvironment_data();
+    void platformFromEnvironment();
 };
 
 void TextsTest::failureTextEndsInFullStop_data()
@@ -76,6 +79,26 @@ void TextsTest::wrapsAtBlanksOnly()
     QFETCH(QStringList, lines);
     const QFontMetrics metrics(ui::designFont(QStringLiteral("Arial"), 24));
     QCOMPARE(ui::wrapAtBlanks(text, metrics, metrics.horizontalAdvance(fitsOnALine)), lines);
+}
+
+void TextsTest::platformFromEnvironment_data()
+{
+    QTest::addColumn<QByteArray>("playersChoice");
+    QTest::addColumn<QByteArray>("display");
+    QTest::addColumn<QByteArray>("request");
+    QTest::addRow("x_server_first_when_display_set") << QByteArray() << QByteArray(":0") << QByteArray("xcb;wayland");
+    QTest::addRow("wayland_first_without_display") << QByteArray() << QByteArray() << QByteArray("wayland;xcb");
+    QTest::addRow("players_wayland_beside_xwayland") << QByteArray("wayland") << QByteArray(":0") << QByteArray("wayland");
+    QTest::addRow("players_xcb_without_display") << QByteArray("xcb") << QByteArray() << QByteArray("xcb");
+    QTest::addRow("players_offscreen") << QByteArray("offscreen") << QByteArray(":1") << QByteArray("offscreen");
+}
+
+void TextsTest::platformFromEnvironment()
+{
+    QFETCH(QByteArray, playersChoice);
+    QFETCH(QByteArray, display);
+    QFETCH(QByteArray, request);
+    QCOMPARE(ui::platformRequest(playersChoice, display), request);
 }
 
 QTEST_MAIN(TextsTest)

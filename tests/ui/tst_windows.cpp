@@ -38,6 +38,8 @@ private slots:
     void closeButtonInStripCorner();
     void smallWindowsFollowMainWindow_data();
     void smallWindowsFollowMainWindow();
+    void smallWindowsAreTransientForMainWindow_data() { smallWindowsFollowMainWindow_data(); }
+    void smallWindowsAreTransientForMainWindow();
     void helpStripSpansWholeWidth_data();
     void helpStripSpansWholeWidth();
 };
@@ -97,6 +99,17 @@ void WindowsTest::smallWindowsFollowMainWindow()
     QVERIFY(!game.log.isEmpty());
     QVERIFY(game.log.filter(shown).size() == 1);
     QCOMPARE(game.shownAt, game.form1().pos() + offset);
+}
+
+// Where windows cannot place themselves (Wayland), this keeps them over the main window.
+void WindowsTest::smallWindowsAreTransientForMainWindow()
+{
+    QFETCH(Opener, open);
+    Game game;
+    const QWindow* parent = nullptr;
+    game.whileShown = [&](QWidget& window) { parent = window.windowHandle()->transientParent(); };
+    open(game);
+    QCOMPARE(parent, game.window());
 }
 
 void WindowsTest::helpStripSpansWholeWidth_data()

@@ -1,0 +1,22 @@
+# Sourced by the desktop tests: start_xvfb WORK starts an Xvfb of its own on a free display,
+# exports DISPLAY once a client can connect, and adds its pid to the array pids.
+start_xvfb() {
+  local work=$1 attempt
+  for attempt in 1 2 3; do
+    rm -f "$work/display"
+    # Xvfb names its display on fd 3 once it listens.
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >>"$work/xvfb.log" 2>&1 &
+    pids+=($!)
+    for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+    if [ -s "$work/display" ]; then
+      export DISPLAY=:$(cat "$work/display")
+      for _ in $(seq 50); do
+        xwininfo -root >/dev/null 2>&1 && return 0
+        sleep 0.1
+      done
+    fi
+    echo "Xvfb attempt $attempt did not answer" >>"$work/xvfb.log"
+    kill "${pids[-1]}" 2>/dev/null || true
+  done
+  return 1
+}
