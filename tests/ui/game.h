@@ -63,6 +63,8 @@ public:
     void chooseOpen(QAction* item);
     void leftClickAt(QPoint p);
     void moveTo(QPoint p);
+    // Closes each modal window as soon as its event loop is idle, not on the next 10 ms tick.
+    void closeModalsAtOnce() { closer_.setInterval(0); }
 
     static constexpr QPoint overImage2{300, 300};
     static constexpr QPoint overBackground{300, 100};
