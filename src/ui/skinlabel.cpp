@@ -1,5 +1,6 @@
 #include "ui/skinlabel.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QPainter>
 
@@ -20,7 +21,32 @@ SkinLabel::SkinLabel(QWidget* parent, const QString& text, Qt::Alignment horizon
 void SkinLabel::setText(const QString& text)
 {
     text_ = text;
+    laidOut_ = false;
     update();
+}
+
+void SkinLabel::resizeEvent(QResizeEvent* event)
+{
+    laidOut_ = false;
+    QWidget::resizeEvent(event);
+}
+
+void SkinLabel::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange)
+        laidOut_ = false;
+    QWidget::changeEvent(event);
+}
+
+// Wrapping measures the text word by word, so it is done once per text, size and font,
+// not on every paint: a label repaints whenever a control over it does.
+const QStringList& SkinLabel::lines()
+{
+    if (!laidOut_) {
+        lines_ = wordWrap_ ? wrapAtBlanks(text_, QFontMetrics(font()), width()) : QStringList{text_};
+        laidOut_ = true;
+    }
+    return lines_;
 }
 
 void SkinLabel::paintEvent(QPaintEvent*)
@@ -28,9 +54,8 @@ void SkinLabel::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setPen(palette().color(QPalette::WindowText));
     const QFontMetrics metrics(font());
-    const QStringList lines = wordWrap_ ? wrapAtBlanks(text_, metrics, width()) : QStringList{text_};
     int top = 0;
-    for (const QString& line : lines) {
+    for (const QString& line : lines()) {
         if (top >= height())
             break;
         painter.drawText(QRect(0, top, width(), metrics.height()), int(horizontal_ | Qt::AlignTop) | drawFlags, line);
