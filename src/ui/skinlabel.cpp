@@ -39,7 +39,7 @@ void SkinLabel::changeEvent(QEvent* event)
 }
 
 // Wrapping measures the text word by word, so it is done once per text, size and font,
-// not on every paint: a label repaints whenever a control over it does.
+// and every paint after that reuses the lines.
 const QStringList& SkinLabel::lines()
 {
     if (!laidOut_) {
