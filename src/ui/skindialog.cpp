@@ -63,9 +63,12 @@ SkinDialog::Design pictureWindowDesign(const QString& picture, const QString& na
     return {QSize(300, 350), picture, QRect(110, 316, 89, 25), QPoint(7, 30), name, pictureName};
 }
 
+// Hidden, which also ends the modal run. Closing, as done() does, destroys the platform
+// window, and Qt then forgets it as the focus window without dropping the signal
+// connection it made to it: one connection more on every show, never freed.
 void SkinDialog::SpeedButton1Click()
 {
-    close();
+    hide();
 }
 
 } // namespace ui

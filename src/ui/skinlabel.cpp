@@ -2,6 +2,7 @@
 
 #include "ui/accessibility.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QPainter>
 
@@ -25,8 +26,33 @@ SkinLabel::SkinLabel(QWidget* parent, const QString& text, Qt::Alignment horizon
 void SkinLabel::setText(const QString& text)
 {
     const QString before = std::exchange(text_, text);
+    laidOut_ = false;
     update();
     announceTextChange(*this, before, text_);
+}
+
+void SkinLabel::resizeEvent(QResizeEvent* event)
+{
+    laidOut_ = false;
+    QWidget::resizeEvent(event);
+}
+
+void SkinLabel::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange)
+        laidOut_ = false;
+    QWidget::changeEvent(event);
+}
+
+// Wrapping measures the text word by word, so it is done once per text, size and font,
+// and every paint after that reuses the lines.
+const QStringList& SkinLabel::lines()
+{
+    if (!laidOut_) {
+        lines_ = wordWrap_ ? wrapAtBlanks(text_, QFontMetrics(font()), width()) : QStringList{text_};
+        laidOut_ = true;
+    }
+    return lines_;
 }
 
 void SkinLabel::paintEvent(QPaintEvent*)
@@ -34,9 +60,8 @@ void SkinLabel::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setPen(palette().color(QPalette::WindowText));
     const QFontMetrics metrics(font());
-    const QStringList lines = wordWrap_ ? wrapAtBlanks(text_, metrics, width()) : QStringList{text_};
     int top = 0;
-    for (const QString& line : lines) {
+    for (const QString& line : lines()) {
         if (top >= height())
             break;
         painter.drawText(QRect(0, top, width(), metrics.height()), int(horizontal_ | Qt::AlignTop) | drawFlags, line);

@@ -20,11 +20,18 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    const QStringList& lines();
+
     QString text_;
     Qt::Alignment horizontal_;
     bool wordWrap_;
+    // The wrapped lines, laid out at the first paint after the text, size or font changed.
+    QStringList lines_;
+    bool laidOut_ = false;
 };
 
 // Greedy line breaking at blanks only: a word that does not fit on a line of its own

@@ -18,23 +18,14 @@ const char* const renderDir = nullptr;
 
 class FreshRender : public testing::TestWithParam<const char*> {
 protected:
-    static void SetUpTestSuite()
-    {
-        if (!renderDir)
-            return;
-        std::filesystem::remove_all(renderDir);
-        const std::string command = "sh '" + repoPath("assets/art/render.sh") + "' '" + renderDir + "'";
-        rendered = std::system(command.c_str()) == 0;
-    }
-
     void SetUp() override
     {
         if (!renderDir)
             GTEST_SKIP() << "rsvg-convert, ImageMagick or the fonts were missing at configure time";
-        ASSERT_TRUE(rendered) << "assets/art/render.sh failed";
+        ASSERT_TRUE(std::filesystem::is_directory(renderDir))
+            << renderDir << " is missing: ctest renders it first (art_render), or run assets/art/render.sh "
+            << renderDir;
     }
-
-    static inline bool rendered = false;
 };
 
 // Another renderer version may shade a few edge pixels differently; an edit that was never

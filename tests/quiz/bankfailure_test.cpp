@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <exception>
 #include <filesystem>
 #include <fcntl.h>
 #include <string>
@@ -16,15 +17,30 @@
 
 namespace {
 
-std::string failureOf(const std::string& file)
+std::exception_ptr failureFrom(const std::string& file)
 {
     try {
         quiz::readBlock(file, 0);
-    } catch (const quiz::Failure& failure) {
-        return failure.what();
+    } catch (...) {
+        return std::current_exception();
     }
-    return "no failure";
+    return nullptr;
 }
+
+std::string textOf(const std::exception_ptr& failure)
+{
+    if (!failure)
+        return "no failure";
+    try {
+        std::rethrow_exception(failure);
+    } catch (const quiz::Failure& caught) {
+        return caught.what();
+    } catch (...) {
+        return "not a quiz::Failure";
+    }
+}
+
+std::string failureOf(const std::string& file) { return textOf(failureFrom(file)); }
 
 int openDescriptors()
 {
@@ -79,12 +95,14 @@ TEST(BankFailure, RunningOutOfDescriptorsIsTooManyOpenFiles)
     for (int fd; (fd = ::open("/dev/null", O_RDONLY)) >= 0;)
         held.push_back(fd);
     const int openErrno = errno;
-    const std::string text = failureOf(file);
+    // Looked at only once descriptors are free again: UBSan needs one to check a virtual
+    // call it has not seen before, such as the first what() of a test run alone.
+    const std::exception_ptr failure = failureFrom(file);
     for (int fd : held)
         ::close(fd);
     ::setrlimit(RLIMIT_NOFILE, &saved);
     ASSERT_EQ(openErrno, EMFILE);
-    EXPECT_EQ(text, "Too many open files");
+    EXPECT_EQ(textOf(failure), "Too many open files");
 }
 
 // A handle left open by a failed read used to pile up, one per draw, until nothing

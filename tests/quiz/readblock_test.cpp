@@ -11,6 +11,7 @@
 #include <string>
 
 using quiz::Question;
+using namespace std::string_literals;
 
 namespace {
 
@@ -63,7 +64,7 @@ const Layout layouts[] = {
     {"second_block", header + blockText + "\n" + "d\ne\nf\n0\nD\n1\nE\n0\nF\nref2\n", 1,
      {"d", "e", "f", {{{"D", 0}, {"E", 1}, {"F", 0}}}, "ref2"}},
     {"separator_content_ignored", header + blockText + "1 2 3\r x\n" + blockText, 1, blockValue},
-    {"blanks_and_control_bytes_kept", header + std::string(" a\0\x01\t \nb\nc\n1\nA\n0\nB\n0\nC\nref\n", 33), 0,
+    {"blanks_and_control_bytes_kept", header + " a\0\x01\t \nb\nc\n1\nA\n0\nB\n0\nC\nref\n"s, 0,
      {std::string(" a\0\x01\t ", 6), "b", "c", blockValue.answers, "ref"}},
     {"empty_question_parts", header + "\n\n\n1\nA\n0\nB\n0\nC\nref\n", 0, {"", "", "", blockValue.answers, "ref"}},
     // An empty flag line makes the number come from the next line: the rest of the

@@ -30,7 +30,7 @@ std::optional<std::string> iconvWindows1250(char byte)
 
 TEST(BankTextToUtf8, MatchesIconvOnEveryWindows1250Byte)
 {
-    ASSERT_NE(::iconv_open("UTF-8", "CP1250"), reinterpret_cast<iconv_t>(-1)) << "glibc lacks CP1250";
+    ASSERT_TRUE(iconvWindows1250('A')) << "glibc lacks CP1250";
     const std::string commaBelow[] = {"\xc8\x98", "\xc8\x99", "\xc8\x9a", "\xc8\x9b"}; // Ș ș Ț ț
     int unassigned = 0;
     for (int b = 0; b < 256; ++b) {

@@ -1,5 +1,6 @@
 #include "game.h"
 
+#include "ui/failurebox.h"
 #include "ui/flatbutton.h"
 #include "ui/picture.h"
 #include "ui/radiomenu.h"
@@ -16,12 +17,21 @@
 #include <QTest>
 #include <QWindow>
 
-int QueuedRandom::uniform(int)
+#include <cerrno>
+#include <cstring>
+
+// A number outside the asked range would be a fault of the test, which the game would
+// only report in its error box; stopping the test run makes it impossible to miss.
+int QueuedRandom::uniform(int m)
 {
+    if (m <= 0)
+        qFatal("uniform asked for the empty range [0, %d)", m);
     if (queued.empty())
         return 0;
     const int next = queued.front();
     queued.pop_front();
+    if (next < 0 || next >= m)
+        qFatal("queued number %d is outside the asked range [0, %d)", next, m);
     return next;
 }
 
@@ -67,6 +77,20 @@ Block sampleBlock(int number)
             {1, 0, 0},
             {QStringLiteral("Noe"), QStringLiteral("Avraam"), QStringLiteral("Moise")},
             QStringLiteral("Geneza 6:14")};
+}
+
+QString systemReason(int error)
+{
+    QString reason = QString::fromLocal8Bit(std::strerror(error));
+    while (reason.endsWith(u' ') || reason.endsWith(u'.'))
+        reason.chop(1);
+    return reason;
+}
+
+QString missingFileBox(const WorkFolder& folder, const QString& name)
+{
+    return QStringLiteral("box: ")
+           + ui::failureText(QStringLiteral("Cannot open file \"%1\". %2").arg(folder.path(name), systemReason(ENOENT)));
 }
 
 Game::Game() : forms(random)

@@ -14,7 +14,8 @@
 class QAction;
 class QWindow;
 
-// Draws block 0 with its answers in file order unless numbers are queued.
+// Draws block 0 with its answers in file order unless numbers are queued. Like the
+// engine's scripted source, it stops the test when a number falls outside [0, m).
 class QueuedRandom : public quiz::RandomSource {
 public:
     void reseed() override {}
@@ -63,6 +64,8 @@ public:
     void chooseOpen(QAction* item);
     void leftClickAt(QPoint p);
     void moveTo(QPoint p);
+    // Closes each modal window as soon as its event loop is idle, not on the next 10 ms tick.
+    void closeModalsAtOnce() { closer_.setInterval(0); }
 
     static constexpr QPoint overImage2{300, 300};
     static constexpr QPoint overBackground{300, 100};
@@ -95,3 +98,10 @@ QString menuState(const ui::TForm1& form);
 
 // Default content of every bank in a fresh folder: one question whose first answer is right.
 Block sampleBlock(int number = 1);
+
+// The system's own text for an error number, in the language of the locale, as a failure
+// quotes it: trailing blanks and full stops dropped.
+QString systemReason(int error);
+
+// The log line of the error box for a picture file that is missing from the folder.
+QString missingFileBox(const WorkFolder& folder, const QString& name);

@@ -1,3 +1,5 @@
+#include "game.h"
+
 #include "quiz/failure.h"
 #include "ui/bitmapfile.h"
 
@@ -8,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
 #include <functional>
 
 namespace {
@@ -119,9 +122,9 @@ void BitmapFileTest::cannotOpenNamesFullPathAndReason_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("reason");
-    QTest::addRow("missing") << "missing.bmp" << "No such file or directory";
-    QTest::addRow("folder") << "folder.bmp" << "Is a directory";
-    QTest::addRow("missing_folder") << "nowhere/b1.bmp" << "No such file or directory";
+    QTest::addRow("missing") << "missing.bmp" << systemReason(ENOENT);
+    QTest::addRow("folder") << "folder.bmp" << systemReason(EISDIR);
+    QTest::addRow("missing_folder") << "nowhere/b1.bmp" << systemReason(ENOENT);
 }
 
 void BitmapFileTest::cannotOpenNamesFullPathAndReason()

@@ -26,11 +26,6 @@ const QStringList testControls{"Image1",       "Label2", "Label1",       "SpeedB
 const QString idleMenu = QStringLiteral("Incepere+ Terminare- Dificultate+ (Usor)");
 const QString testMenu = QStringLiteral("Incepere- Terminare+ Dificultate- (Usor)");
 
-QString cannotOpen(const Game& game, const QString& name)
-{
-    return QStringLiteral("box: Cannot open file \"%1\". No such file or directory.").arg(game.folder.path(name));
-}
-
 QStringList choiceCaptions(const ui::TForm1& form)
 {
     QStringList captions;
@@ -197,7 +192,7 @@ void MainWindowTest::missingTestBackgroundStopsStartAfterThirdStep()
     auto& form = game.form1();
     game.folder.remove(QStringLiteral("back2.bmp"));
     game.choose(form.Incepere1);
-    QCOMPARE(game.log, QStringList{cannotOpen(game, "back2.bmp")});
+    QCOMPARE(game.log, QStringList{missingFileBox(game.folder, "back2.bmp")});
     QCOMPARE(visibleControls(form), (QStringList{"Image1", "Label2", "SpeedButton1", "SpeedButton2", "Image2"}));
     QCOMPARE(form.Label1->text(), QStringLiteral("0%"));
     QCOMPARE(form.Label2->text(), QStringLiteral("Label2"));
@@ -233,7 +228,7 @@ void MainWindowTest::missingTitleBackgroundKeepsTestPicture()
     game.choose(form.Incepere1);
     game.folder.remove(QStringLiteral("back_prima.bmp"));
     game.choose(form.Terminare1);
-    QCOMPARE(game.log, (QStringList{"back2.bmp", cannotOpen(game, "back_prima.bmp")}));
+    QCOMPARE(game.log, (QStringList{"back2.bmp", missingFileBox(game.folder, "back_prima.bmp")}));
     QCOMPARE(visibleControls(form), idleControls);
     QCOMPARE(menuState(form), idleMenu);
     QCOMPARE(form.Image1->image().size(), QSize(480, 330));

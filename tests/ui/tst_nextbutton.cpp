@@ -22,11 +22,6 @@ constexpr QPoint overChoice3{100, 245};
 void press(Game& g, Qt::MouseButton b, QPoint p) { QTest::mousePress(g.window(), b, {}, p); }
 void release(Game& g, Qt::MouseButton b, QPoint p) { QTest::mouseRelease(g.window(), b, {}, p); }
 
-QString cannotOpen(const Game& game, const QString& name)
-{
-    return QStringLiteral("box: Cannot open file \"%1\". No such file or directory.").arg(game.folder.path(name));
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(Script)
@@ -150,7 +145,7 @@ void NextButtonTest::failedLooks()
     QStringList expected;
     for (const QString& entry : log) {
         if (entry == missing)
-            expected << cannotOpen(game, entry);
+            expected << missingFileBox(game.folder, entry);
         else if (!entry.endsWith(QStringLiteral(".bmp")))
             expected << QStringLiteral("box: ") + entry;
         else

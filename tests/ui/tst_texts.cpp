@@ -7,6 +7,9 @@
 #include <QFontMetrics>
 #include <QTest>
 
+#include <functional>
+#include <memory>
+
 class TextsTest : public QObject {
     Q_OBJECT
 private slots:
@@ -19,6 +22,8 @@ private slots:
     void wrapsAtBlanksOnly();
     void platformFromEnvironment_data();
     void platformFromEnvironment();
+    void labelRewrapsAfterChange_data();
+    void labelRewrapsAfterChange();
 };
 
 void TextsTest::failureTextEndsInFullStop_data()
@@ -99,6 +104,52 @@ void TextsTest::platformFromEnvironment()
     QFETCH(QByteArray, display);
     QFETCH(QByteArray, request);
     QCOMPARE(ui::platformRequest(playersChoice, display), request);
+}
+
+using LabelChange = std::function<void(ui::SkinLabel&)>;
+Q_DECLARE_METATYPE(LabelChange)
+
+namespace {
+
+const QString wrappedText = QStringLiteral("Cine a construit corabia in care au fost salvati oamenii de potop?");
+
+std::unique_ptr<ui::SkinLabel> wrappingLabel(const QString& text, const QSize& size, int fontHeight)
+{
+    auto label = std::make_unique<ui::SkinLabel>(nullptr, text, Qt::AlignHCenter, true);
+    label->setFont(ui::designFont(QStringLiteral("Arial"), fontHeight));
+    label->resize(size);
+    return label;
+}
+
+} // namespace
+
+void TextsTest::labelRewrapsAfterChange_data()
+{
+    QTest::addColumn<LabelChange>("change");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("fontHeight");
+    QTest::addRow("new_text") << LabelChange([](ui::SkinLabel& l) { l.setText(QStringLiteral("Iov 1:1 a b c d e f g")); })
+                              << "Iov 1:1 a b c d e f g" << QSize(433, 145) << 24;
+    QTest::addRow("narrower") << LabelChange([](ui::SkinLabel& l) { l.resize(200, 145); }) << wrappedText
+                              << QSize(200, 145) << 24;
+    QTest::addRow("smaller_font") << LabelChange([](ui::SkinLabel& l) { l.setFont(ui::designFont("Arial", 16)); })
+                                  << wrappedText << QSize(433, 145) << 16;
+}
+
+// The lines are laid out once and kept: a change of text, size or font must lay them out
+// anew, so the label shows what a label made in that state shows.
+void TextsTest::labelRewrapsAfterChange()
+{
+    QFETCH(LabelChange, change);
+    QFETCH(QString, text);
+    QFETCH(QSize, size);
+    QFETCH(int, fontHeight);
+    const auto changed = wrappingLabel(wrappedText, QSize(433, 145), 24);
+    changed->grab();
+    change(*changed);
+    const auto fresh = wrappingLabel(text, size, fontHeight);
+    QCOMPARE(changed->grab().toImage(), fresh->grab().toImage());
 }
 
 QTEST_MAIN(TextsTest)

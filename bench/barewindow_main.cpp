@@ -1,0 +1,11 @@
+#include "barewindow.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    BareWindow window;
+    window.show();
+    return application.exec();
+}
