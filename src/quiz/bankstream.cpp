@@ -1,14 +1,10 @@
 #include "quiz/bankstream.h"
 
 #include "quiz/failure.h"
-#include "quiz/iofailure.h"
 #include "quiz/numberparse.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace quiz {
 
@@ -26,46 +22,28 @@ bool isSkippedByNumbers(char c)
 } // namespace
 
 BankStream::BankStream(std::string_view fileName)
-    : fileName_(fileName)
-    , buffer_(std::make_unique_for_overwrite<char[]>(bufferSize))
+    : buffer_(std::make_unique_for_overwrite<char[]>(bufferSize))
+    , file_(fileName)
     , pos_(buffer_.get())
     , end_(buffer_.get())
 {
-    // Read-only is all the sharing Linux offers; there is no lock against writers.
-    fd_ = ::open(fileName_.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd_ < 0)
-        throw Failure(ioFailureText(errno, fileName_));
-}
-
-BankStream::~BankStream()
-{
-    if (fd_ >= 0)
-        ::close(fd_);
 }
 
 void BankStream::close()
 {
-    const int fd = fd_;
-    fd_ = -1;
-    if (::close(fd) != 0)
-        throw Failure(ioFailureText(errno, fileName_));
+    file_.close();
 }
 
 bool BankStream::fill()
 {
     if (drained_)
         return false;
-    ssize_t got;
-    do
-        got = ::read(fd_, buffer_.get(), bufferSize);
-    while (got < 0 && errno == EINTR);
-    if (got < 0)
-        throw Failure(ioFailureText(errno, fileName_));
+    const std::size_t got = file_.read(buffer_.get(), bufferSize);
     pos_ = buffer_.get();
     end_ = pos_ + got;
     // 0x1A is the old end-of-file mark: the file ends at its first 0x1A, and everything
     // from there on reads as past the end. A mark after the last line changes nothing.
-    if (const void* mark = std::memchr(pos_, endOfFileMark, static_cast<std::size_t>(got))) {
+    if (const void* mark = std::memchr(pos_, endOfFileMark, got)) {
         end_ = static_cast<const char*>(mark);
         drained_ = true;
     }

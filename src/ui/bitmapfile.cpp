@@ -1,19 +1,14 @@
 #include "ui/bitmapfile.h"
 
 #include "quiz/failure.h"
+#include "quiz/fileaccess.h"
 
 #include <QByteArrayView>
-#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdint>
-#include <cstring>
-#include <fcntl.h>
 #include <string>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace ui {
 namespace {
@@ -23,10 +18,10 @@ constexpr std::size_t infoSizeField = 4;
 
 [[noreturn]] void fail(const char* text) { throw quiz::Failure(text); }
 
-[[noreturn]] void failToOpen(const QString& fileName, int error)
+[[noreturn]] void failToOpen(const QString& fileName, const quiz::FileFailure& failure)
 {
-    QString reason = QString::fromLocal8Bit(std::strerror(error));
-    while (reason.endsWith(u' ') || reason.endsWith(u'.'))
+    QString reason = QString::fromStdString(quiz::systemMessage(failure.systemError()));
+    while (!reason.isEmpty() && (reason.back().isSpace() || reason.back() == u'.'))
         reason.chop(1);
     const QString text = QStringLiteral("Cannot open file \"%1\". %2")
                              .arg(QFileInfo(fileName).absoluteFilePath(), reason);
@@ -152,30 +147,12 @@ QImage readBitmap(const ReadSome& read)
 
 QImage loadBitmapFile(const QString& fileName)
 {
-    const QByteArray path = QFile::encodeName(fileName);
-    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        failToOpen(fileName, errno);
-    struct Closer {
-        int fd;
-        ~Closer() { ::close(fd); }
-    } closer{fd};
-
-    struct stat info {};
-    if (::fstat(fd, &info) != 0)
-        failToOpen(fileName, errno);
-    if (S_ISDIR(info.st_mode))
-        failToOpen(fileName, EISDIR);
-
-    return readBitmap([&](char* into, std::size_t size) -> std::size_t {
-        for (;;) {
-            const ssize_t n = ::read(fd, into, size);
-            if (n >= 0)
-                return std::size_t(n);
-            if (errno != EINTR)
-                failToOpen(fileName, errno);
-        }
-    });
+    try {
+        quiz::ReadOnlyFile file(fileName.toStdString());
+        return readBitmap([&](char* into, std::size_t size) { return file.read(into, size); });
+    } catch (const quiz::FileFailure& failure) {
+        failToOpen(fileName, failure);
+    }
 }
 
 } // namespace ui
