@@ -40,12 +40,14 @@ public:
 
 private:
     bool fill();
+    bool unmarkedUpTo(const char* upTo);
 
     // Allocated before the file is opened, so a failed allocation holds no file.
     std::unique_ptr<char[]> buffer_;
     ReadOnlyFile file_;
     const char* pos_ = nullptr;
     const char* end_ = nullptr;
+    const char* unmarked_ = nullptr; // the buffer holds no end mark before this
     bool drained_ = false;
     long line_ = 1;
 };
