@@ -3,7 +3,9 @@
 #include "quiz/failure.h"
 #include "quiz/fileaccess.h"
 
-#include <QByteArrayView>
+#include <QBuffer>
+#include <QByteArray>
+#include <QImageReader>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -139,7 +141,15 @@ QImage readBitmap(const ReadSome& read)
     if (!readUpTo(promisedBytes(bytes)))
         fail("Stream read error");
 
-    QImage image = QImage::fromData(QByteArrayView(bytes.data(), qsizetype(bytes.size())), "BMP");
+    // Only the BMP decoder: left to itself, Qt would try every other format it knows on
+    // bytes the BMP decoder refuses.
+    const QByteArray data = QByteArray::fromRawData(bytes.data(), qsizetype(bytes.size()));
+    QBuffer buffer;
+    buffer.setData(data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "bmp");
+    reader.setAutoDetectImageFormat(false);
+    const QImage image = reader.read();
     if (image.isNull())
         fail("Bitmap image is not valid");
     return image;
