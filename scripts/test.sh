@@ -21,6 +21,7 @@ ctest --test-dir "$root/build-fuzz" --output-on-failure -L fuzz
   [ -f "$WINEPREFIX/system.reg" ] || { wineboot --init; wineserver -w; }
   # One wine server and one set of wine's own services for the whole run, instead of one
   # per test program; started here, the services hold no test's output open.
+  wineserver -k 2>/dev/null || true
   wineserver -p
   trap 'wineserver -k || true' EXIT
   wine cmd /c exit </dev/null >/dev/null 2>&1
