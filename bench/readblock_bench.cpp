@@ -7,6 +7,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <stdexcept>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -23,7 +24,9 @@ void BM_readBlock(benchmark::State& state)
 
 // The least any reader must do for block k: open the file, read it in the same 64 KiB
 // pieces and find with memchr the line ends up to the end of the block's reference line,
-// then close it.
+// then close it. With checkType, also make sure after the open that it is a regular
+// file, which the game's reader must (a pipe would block it, /dev/zero never end).
+template <bool checkType>
 void BM_floor(benchmark::State& state)
 {
     const std::string& file = benchBank(static_cast<int>(state.range(0)));
@@ -34,6 +37,11 @@ void BM_floor(benchmark::State& state)
         const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
         if (fd < 0)
             throw std::runtime_error("open failed");
+        if constexpr (checkType) {
+            struct stat info {};
+            if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))
+                throw std::runtime_error("not a regular file");
+        }
         long found = 0;
         while (found < lineEnds) {
             const ssize_t got = ::read(fd, buffer.data(), buffer.size());
@@ -62,4 +70,5 @@ void bankPositions(benchmark::internal::Benchmark* bench)
 } // namespace
 
 BENCHMARK(BM_readBlock)->Apply(bankPositions);
-BENCHMARK(BM_floor)->Apply(bankPositions);
+BENCHMARK(BM_floor<false>)->Name("BM_floor")->Apply(bankPositions);
+BENCHMARK(BM_floor<true>)->Name("BM_floorRegularFile")->Apply(bankPositions);

@@ -37,9 +37,11 @@ constexpr const char* help =
     "      several joined by \"; \", with a book of the Romanian Protestant Bible\n"
     "      (with or without diacritics) and a chapter that book has;\n"
     "    - no question stands twice in the files checked together.\n"
+    "    A warning (FILE:LINE: warning: ...) names each line whose text reads in the\n"
+    "    other encoding than most of its bank's lines, UTF-8 or Windows-1250.\n"
     "\n"
-    "Exit status: 0 when all is well, 1 on a problem or a file that cannot be read,\n"
-    "2 on bad usage.\n";
+    "Exit status: 0 when all is well or there are warnings only, 1 on a problem or a\n"
+    "file that cannot be read, 2 on bad usage.\n";
 
 int badUsage(std::ostream& err, const std::string& why)
 {

@@ -22,6 +22,7 @@ using quiz::Field;
 struct Problem {
     long line;
     std::string text;
+    bool warning = false;
 };
 
 constexpr std::array<Field, 3> flagFields{Field::FlagA, Field::FlagB, Field::FlagC};
@@ -83,13 +84,17 @@ private:
     void readBlock(quiz::BankStream& in);
     void judgeBlock();
     bool isBlankTail(quiz::BankStream& in);
+    void noteEncodings();
+    void warnOfMixedEncodings();
     void report(long line, std::string text) { problems_.push_back({line, std::move(text)}); }
+    void warn(long line, std::string text) { problems_.push_back({line, std::move(text), true}); }
 
     std::ostream& out_;
     bool foundAny_ = false;
     std::string file_;
     std::vector<Problem> problems_;
     std::map<std::string, std::string> seenQuestions_; // question → FILE:LINE
+    std::vector<std::pair<long, quiz::BankTextEncoding>> encodings_; // of the file's non-ASCII lines
 
     // The block under way.
     quiz::Question block_;
@@ -101,6 +106,7 @@ void Checker::checkFile(const std::string& file)
 {
     file_ = file;
     problems_.clear();
+    encodings_.clear();
     std::vector<long> blockStarts;
     std::optional<std::string> failure;
     try {
@@ -113,11 +119,13 @@ void Checker::checkFile(const std::string& file)
                 break;
             blockStarts.push_back(start);
             judgeBlock();
+            noteEncodings();
         }
         in.close();
     } catch (const quiz::Failure& readFailure) {
         failure = readFailure.what();
     }
+    warnOfMixedEncodings();
 
     const auto size = builtInSize(file);
     const auto count = static_cast<long>(blockStarts.size());
@@ -133,11 +141,12 @@ void Checker::checkFile(const std::string& file)
     std::stable_sort(problems_.begin(), problems_.end(),
                      [](const Problem& a, const Problem& b) { return a.line < b.line; });
     for (const auto& problem : problems_)
-        out_ << file_ << ':' << problem.line << ": " << problem.text << '\n';
+        out_ << file_ << ':' << problem.line << ": " << (problem.warning ? "warning: " : "") << problem.text << '\n';
     // A file that cannot be read has no line to point at.
     if (failure)
         out_ << file_ << ": " << *failure << '\n';
-    foundAny_ = foundAny_ || failure || !problems_.empty();
+    foundAny_ = foundAny_ || failure ||
+                std::any_of(problems_.begin(), problems_.end(), [](const Problem& p) { return !p.warning; });
 }
 
 // The same fields, in the same order and through the same reader as the game, but
@@ -180,6 +189,45 @@ bool Checker::isBlankTail(quiz::BankStream& in)
            blank(block_.reference) &&
            std::all_of(block_.answers.begin(), block_.answers.end(),
                        [&](const quiz::raspuns& a) { return a.corect == 0 && blank(a.text); });
+}
+
+void Checker::noteEncodings()
+{
+    const std::pair<Field, const std::string*> texts[] = {
+        {Field::Part1, &block_.part1},           {Field::Part2, &block_.part2},
+        {Field::Part3, &block_.part3},           {Field::AnswerA, &block_.answers[0].text},
+        {Field::AnswerB, &block_.answers[1].text}, {Field::AnswerC, &block_.answers[2].text},
+        {Field::Reference, &block_.reference},
+    };
+    for (const auto& [field, text] : texts) {
+        const auto encoding = quiz::bankTextEncoding(*text);
+        if (encoding != quiz::BankTextEncoding::Ascii)
+            encodings_.emplace_back(lines_[static_cast<std::size_t>(field)], encoding);
+    }
+}
+
+// The game reads each line by itself, so a mixed bank still shows; but a Windows-1250
+// line that happens to read as UTF-8 shows wrong, and it hides best among UTF-8 lines.
+// The lines in the smaller share are named; on a tie, those unlike the first.
+void Checker::warnOfMixedEncodings()
+{
+    using quiz::BankTextEncoding;
+    const auto utf8 = std::count_if(encodings_.begin(), encodings_.end(),
+                                    [](const auto& e) { return e.second == BankTextEncoding::Utf8; });
+    const auto windows1250 = static_cast<long>(encodings_.size()) - utf8;
+    if (utf8 == 0 || windows1250 == 0)
+        return;
+    const BankTextEncoding usual = utf8 > windows1250   ? BankTextEncoding::Utf8
+                                   : windows1250 > utf8 ? BankTextEncoding::Windows1250
+                                                        : encodings_.front().second;
+    const auto name = [](BankTextEncoding e) { return e == BankTextEncoding::Utf8 ? "UTF-8" : "Windows-1250"; };
+    const std::string why = std::string(" in a bank mostly in ") + name(usual) + " (" +
+                            std::to_string(usual == BankTextEncoding::Utf8 ? utf8 : windows1250) + " of its " +
+                            std::to_string(encodings_.size()) + " lines beyond ASCII): the two encodings are mixed";
+    for (const auto& [line, encoding] : encodings_) {
+        if (encoding != usual)
+            warn(line, std::string("text in ") + name(encoding) + why);
+    }
 }
 
 void Checker::judgeBlock()

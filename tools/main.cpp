@@ -1,8 +1,8 @@
 #include "banktool.h"
-
-#include <iostream>
+#include "console.h"
 
 int main(int argc, char** argv)
 {
-    return runBankTool({argv + 1, argv + argc}, std::cout, std::cerr);
+    Console console(argc, argv);
+    return runBankTool(console.arguments(), console.out(), console.err());
 }

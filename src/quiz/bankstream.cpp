@@ -1,14 +1,10 @@
 #include "quiz/bankstream.h"
 
 #include "quiz/failure.h"
-#include "quiz/iofailure.h"
 #include "quiz/numberparse.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace quiz {
 
@@ -26,57 +22,54 @@ bool isSkippedByNumbers(char c)
 } // namespace
 
 BankStream::BankStream(std::string_view fileName)
-    : fileName_(fileName)
-    , buffer_(std::make_unique_for_overwrite<char[]>(bufferSize))
+    : buffer_(std::make_unique_for_overwrite<char[]>(bufferSize))
+    , file_(fileName)
     , pos_(buffer_.get())
     , end_(buffer_.get())
+    , unmarked_(buffer_.get())
 {
-    // Read-only is all the sharing Linux offers; there is no lock against writers.
-    fd_ = ::open(fileName_.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd_ < 0)
-        throw Failure(ioFailureText(errno, fileName_));
-}
-
-BankStream::~BankStream()
-{
-    if (fd_ >= 0)
-        ::close(fd_);
 }
 
 void BankStream::close()
 {
-    const int fd = fd_;
-    fd_ = -1;
-    if (::close(fd) != 0)
-        throw Failure(ioFailureText(errno, fileName_));
+    file_.close();
 }
 
 bool BankStream::fill()
 {
     if (drained_)
         return false;
-    ssize_t got;
-    do
-        got = ::read(fd_, buffer_.get(), bufferSize);
-    while (got < 0 && errno == EINTR);
-    if (got < 0)
-        throw Failure(ioFailureText(errno, fileName_));
+    const std::size_t got = file_.read(buffer_.get(), bufferSize);
     pos_ = buffer_.get();
     end_ = pos_ + got;
-    // 0x1A is the old end-of-file mark: the file ends at its first 0x1A, and everything
-    // from there on reads as past the end. A mark after the last line changes nothing.
-    if (const void* mark = std::memchr(pos_, endOfFileMark, static_cast<std::size_t>(got))) {
+    unmarked_ = pos_;
+    drained_ = got == 0;
+    return got != 0;
+}
+
+// 0x1A is the old end-of-file mark: the file ends at its first 0x1A, and everything from
+// there on reads as past the end; a mark after the last line changes nothing. The buffer
+// is searched for it only as far as it is used, once per stretch, so a read that stops
+// early does not pay for the rest of the buffer.
+bool BankStream::unmarkedUpTo(const char* upTo)
+{
+    if (upTo <= unmarked_)
+        return true;
+    if (const void* mark = std::memchr(unmarked_, endOfFileMark, static_cast<std::size_t>(upTo - unmarked_))) {
         end_ = static_cast<const char*>(mark);
+        unmarked_ = end_;
         drained_ = true;
+        return false;
     }
-    if (got == 0)
-        drained_ = true;
-    return pos_ != end_;
+    unmarked_ = upTo;
+    return true;
 }
 
 bool BankStream::atEnd()
 {
-    return pos_ == end_ && !fill();
+    if (pos_ == end_ && !fill())
+        return true;
+    return !unmarkedUpTo(pos_ + 1);
 }
 
 void BankStream::readLine(std::string& line)
@@ -84,13 +77,18 @@ void BankStream::readLine(std::string& line)
     line.clear();
     while (!atEnd()) {
         const auto* lf = static_cast<const char*>(std::memchr(pos_, '\n', static_cast<std::size_t>(end_ - pos_)));
+        const char* stop = lf ? lf : end_;
+        if (!unmarkedUpTo(stop)) {
+            line.append(pos_, end_);
+            pos_ = end_;
+            break;
+        }
+        line.append(pos_, stop);
         if (lf) {
-            line.append(pos_, lf);
             pos_ = lf + 1;
             ++line_;
             break;
         }
-        line.append(pos_, end_);
         pos_ = end_;
     }
     std::erase(line, '\r');
@@ -98,21 +96,34 @@ void BankStream::readLine(std::string& line)
 
 void BankStream::skipLine()
 {
-    while (!atEnd()) {
-        const auto* lf = static_cast<const char*>(std::memchr(pos_, '\n', static_cast<std::size_t>(end_ - pos_)));
-        if (lf) {
-            pos_ = lf + 1;
-            ++line_;
-            return;
-        }
-        pos_ = end_;
-    }
+    skipLines(1);
 }
 
 void BankStream::skipLines(std::uint64_t count)
 {
-    for (; count > 0 && !atEnd(); --count)
-        skipLine();
+    while (count > 0 && !atEnd()) {
+        const char* const start = pos_;
+        const char* next = pos_;
+        std::uint64_t skipped = 0;
+        while (skipped < count) {
+            const auto* lf = static_cast<const char*>(std::memchr(next, '\n', static_cast<std::size_t>(end_ - next)));
+            if (!lf) {
+                next = end_;
+                break;
+            }
+            next = lf + 1;
+            ++skipped;
+        }
+        // A mark among the lines just passed ends the file there: only the lines ended
+        // before it were skipped.
+        if (!unmarkedUpTo(next)) {
+            next = end_;
+            skipped = static_cast<std::uint64_t>(std::count(start, end_, '\n'));
+        }
+        pos_ = next;
+        line_ += static_cast<long>(skipped);
+        count -= skipped;
+    }
 }
 
 std::int32_t BankStream::readNumber()

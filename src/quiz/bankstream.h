@@ -1,5 +1,7 @@
 #pragma once
 
+#include "quiz/fileaccess.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -8,9 +10,9 @@
 
 namespace quiz {
 
-// A bank file opened read-only and read front to back through a fixed buffer, so memory
-// grows with the longest line kept, never with the file. The file is closed when the
-// stream goes away, on failures too; close() closes it early and reports a failed close.
+// A bank file read front to back through a fixed buffer, so memory grows with the
+// longest line kept, never with the file. It is opened as ReadOnlyFile opens files: a
+// regular file only, shared with readers, closed on every path.
 //
 // Line rules: a line ends at LF. A CR is never part of a text line: before LF it belongs
 // to the line end, anywhere else it is dropped, and it ends no line, so a skipped line
@@ -18,7 +20,6 @@ namespace quiz {
 class BankStream {
 public:
     explicit BankStream(std::string_view fileName);
-    ~BankStream();
     BankStream(const BankStream&) = delete;
     BankStream& operator=(const BankStream&) = delete;
 
@@ -39,12 +40,14 @@ public:
 
 private:
     bool fill();
+    bool unmarkedUpTo(const char* upTo);
 
-    std::string fileName_;
-    int fd_ = -1;
+    // Allocated before the file is opened, so a failed allocation holds no file.
     std::unique_ptr<char[]> buffer_;
+    ReadOnlyFile file_;
     const char* pos_ = nullptr;
     const char* end_ = nullptr;
+    const char* unmarked_ = nullptr; // the buffer holds no end mark before this
     bool drained_ = false;
     long line_ = 1;
 };

@@ -2,6 +2,8 @@
 
 #include "quiz/bankstream.h"
 
+#include <limits>
+
 namespace quiz {
 
 namespace {
@@ -54,8 +56,9 @@ void readBlock(std::string_view fileName, std::uint64_t k, const BlockSlots& int
 {
     BankStream in(fileName);
     in.skipLine();
-    for (std::uint64_t block = 0; block < k && !in.atEnd(); ++block)
-        in.skipLines(linesPerBlock);
+    // 11 × k lines, or all of them when that number does not fit.
+    constexpr auto most = std::numeric_limits<std::uint64_t>::max();
+    in.skipLines(k > most / linesPerBlock ? most : k * linesPerBlock);
     for (int field = 0; field < fieldCount; ++field)
         readField(in, static_cast<Field>(field), into);
     in.close();

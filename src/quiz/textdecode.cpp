@@ -1,5 +1,6 @@
 #include "quiz/textdecode.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -112,16 +113,59 @@ std::vector<char32_t> decodeWindows1250(std::string_view bytes)
     return out;
 }
 
+struct Range {
+    char32_t first;
+    char32_t last;
+};
+
+// What a bank's text holds beyond ASCII. A UTF-8 reading that leaves this set is taken
+// for a Windows-1250 line that is valid UTF-8 by chance.
+constexpr Range bankCharacters[] = {
+    {0x00a0, 0x00a0}, // no-break space
+    {0x00ab, 0x00ab}, // «
+    {0x00bb, 0x00bb}, // »
+    {0x00c0, 0x00d6}, // Latin-1 letters, without × and ÷
+    {0x00d8, 0x00f6},
+    {0x00f8, 0x017f}, // then Latin Extended-A
+    {0x0218, 0x021b}, // Ș ș Ț ț
+    {0x2013, 0x2014}, // – —
+    {0x2018, 0x201a}, // ‘ ’ ‚
+    {0x201c, 0x201e}, // “ ” „
+    {0x2026, 0x2026}, // …
+};
+
+bool isBankCharacter(char32_t c)
+{
+    return c < 0x80 || std::any_of(std::begin(bankCharacters), std::end(bankCharacters),
+                                   [c](const Range& r) { return c >= r.first && c <= r.last; });
+}
+
+struct Decoded {
+    BankTextEncoding encoding;
+    std::vector<char32_t> codePoints;
+};
+
+Decoded decodeBankText(std::string_view bytes)
+{
+    if (std::all_of(bytes.begin(), bytes.end(), [](char b) { return static_cast<unsigned char>(b) < 0x80; }))
+        return {BankTextEncoding::Ascii, {bytes.begin(), bytes.end()}};
+    if (auto utf8 = decodeUtf8(bytes); utf8 && std::all_of(utf8->begin(), utf8->end(), isBankCharacter))
+        return {BankTextEncoding::Utf8, std::move(*utf8)};
+    return {BankTextEncoding::Windows1250, decodeWindows1250(bytes)};
+}
+
 } // namespace
+
+BankTextEncoding bankTextEncoding(std::string_view bytes)
+{
+    return decodeBankText(bytes).encoding;
+}
 
 std::string bankTextToUtf8(std::string_view bytes)
 {
-    auto codePoints = decodeUtf8(bytes);
-    if (!codePoints)
-        codePoints = decodeWindows1250(bytes);
     std::string out;
     out.reserve(bytes.size() * 2);
-    for (char32_t c : *codePoints)
+    for (char32_t c : decodeBankText(bytes).codePoints)
         appendUtf8(out, romanianForm(c));
     return out;
 }

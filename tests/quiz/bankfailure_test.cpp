@@ -2,7 +2,7 @@
 
 #include "quiz/blockreader.h"
 #include "quiz/failure.h"
-#include "quiz/iofailure.h"
+#include "quiz/fileaccess.h"
 
 #include <gtest/gtest.h>
 
@@ -48,28 +48,6 @@ int openDescriptors()
     for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/fd"))
         ++count;
     return count;
-}
-
-TEST(BankFailure, NamesWhatIsWrongWithThePath)
-{
-    TempFolder folder;
-    folder.write("plain", "not a folder");
-    std::filesystem::create_directory(folder.path("u.zol"));
-    struct Row {
-        const char* name;
-        std::string file;
-        const char* text;
-    };
-    const Row rows[] = {
-        {"missing_file", folder.path("m.zol"), "File not found"},
-        {"missing_folder", folder.path("nowhere/m.zol"), "Invalid filename"},
-        {"file_used_as_folder", folder.path("plain/m.zol"), "Invalid filename"},
-        {"folder_of_that_name", folder.path("u.zol"), "File access denied"},
-    };
-    for (const auto& row : rows) {
-        SCOPED_TRACE(row.name);
-        EXPECT_EQ(failureOf(row.file), row.text);
-    }
 }
 
 TEST(BankFailure, RefusedReadIsAccessDenied)
@@ -124,27 +102,30 @@ TEST(BankFailure, EveryReadClosesItsFile)
 
 TEST(IoFailureText, MapsSystemErrorNumbers)
 {
+    TempFolder folder;
+    const auto inFolder = folder.path("u.zol");
+    const auto inNoFolder = folder.path("nowhere/u.zol");
     struct Row {
         const char* name;
         int error;
-        bool parentExists;
+        const std::string& file;
         const char* text;
     };
     const Row rows[] = {
-        {"not_found", ENOENT, true, "File not found"},
-        {"not_found_no_folder", ENOENT, false, "Invalid filename"},
-        {"not_a_folder", ENOTDIR, true, "Invalid filename"},
-        {"process_limit", EMFILE, true, "Too many open files"},
-        {"system_limit", ENFILE, true, "Too many open files"},
-        {"access", EACCES, true, "File access denied"},
-        {"permission", EPERM, true, "File access denied"},
-        {"folder", EISDIR, true, "File access denied"},
-        {"other", EIO, true, "I/O error 5"},
-        {"other_by_number", EBUSY, true, "I/O error 16"},
+        {"not_found", ENOENT, inFolder, "File not found"},
+        {"not_found_no_folder", ENOENT, inNoFolder, "Invalid filename"},
+        {"not_a_folder", ENOTDIR, inFolder, "Invalid filename"},
+        {"process_limit", EMFILE, inFolder, "Too many open files"},
+        {"system_limit", ENFILE, inFolder, "Too many open files"},
+        {"access", EACCES, inFolder, "File access denied"},
+        {"permission", EPERM, inFolder, "File access denied"},
+        {"folder", EISDIR, inFolder, "File access denied"},
+        {"other", EIO, inFolder, "I/O error 5"},
+        {"other_by_number", EBUSY, inFolder, "I/O error 16"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        EXPECT_EQ(quiz::ioFailureText(row.error, row.parentExists), row.text);
+        EXPECT_EQ(quiz::ioFailureText(row.error, row.file), row.text);
     }
 }
 

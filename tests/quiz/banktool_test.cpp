@@ -168,6 +168,39 @@ TEST(BankToolCheck, FindsAQuestionStandingTwice)
     EXPECT_EQ(run.status, 1);
 }
 
+TEST(BankToolCheck, WarnsWhereABankMixesTheTwoEncodings)
+{
+    const std::string windows1250 = "\xcen ce zi a \xeemp\xe3r\xfeit?"; // În ce zi a împărţit?
+    const std::string byChance = "\xce\xbai zice Domnul";                // Îşi, valid UTF-8 as κi
+    const std::string utf8 = "\xc8\x98tefan";                            // Ștefan
+    const struct {
+        const char* name;
+        std::vector<std::vector<std::string>> blocks;
+        std::string warnings; // what check prints after "t.zol:"
+    } rows[] = {
+        {"windows1250_valid_as_utf8_by_chance", {goodBlock(windows1250), goodBlock(byChance)}, ""},
+        {"utf8_only", {goodBlock(utf8), with(goodBlock("Cine?"), 4, utf8 + "a")}, ""},
+        {"one_utf8_line", {goodBlock(windows1250), with(goodBlock(byChance), 4, utf8)},
+         "17: warning: text in UTF-8 in a bank mostly in Windows-1250 (2 of its 3 lines beyond ASCII): the two "
+         "encodings are mixed\n"},
+        {"tie_goes_to_the_first", {goodBlock(utf8), goodBlock(windows1250)},
+         "13: warning: text in Windows-1250 in a bank mostly in UTF-8 (1 of its 2 lines beyond ASCII): the two "
+         "encodings are mixed\n"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        TempFolder folder;
+        const auto file = folder.write("t.zol", bankOf(row.blocks));
+        const ToolRun run = runTool({"check", file});
+        std::string expected;
+        std::istringstream lines(row.warnings);
+        for (std::string line; std::getline(lines, line);)
+            expected += file + ":" + line + "\n";
+        EXPECT_EQ(run.out, expected);
+        EXPECT_EQ(run.status, 0);
+    }
+}
+
 TEST(BankToolCheck, ReportsAFileItCannotRead)
 {
     TempFolder folder;

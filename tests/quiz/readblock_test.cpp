@@ -134,6 +134,22 @@ TEST(ReadBlock, FindsBlockKInALargeBank)
     EXPECT_EQ(q.reference, "Geneza 1:3000");
 }
 
+// The end mark is looked for only in the stretch of the buffer a read uses, so it must be
+// found wherever it falls: in lines skipped in bulk in a later buffer, or in the block read.
+TEST(ReadBlock, EndMarkEndsALargeBankWhereverItFalls)
+{
+    BankLines bank = numberedBank(3000);
+    const std::size_t block2000 = 1 + 11 * 2000;
+    bank.lines[block2000 + 1].insert(1, "\x1a");
+    TempFolder folder;
+    const auto file = folder.write("m.zol", bank.text());
+    ASSERT_GT(bank.text().find('\x1a'), 2u * 65536); // in the third buffer
+    EXPECT_EQ(quiz::readBlock(file, 1999).reference, "Geneza 1:2000");
+    EXPECT_EQ(quiz::readBlock(file, 2000), (Question{"q2000a", "q", "", {}, ""}));
+    EXPECT_EQ(quiz::readBlock(file, 2001), emptyValue);
+    EXPECT_EQ(quiz::readBlock(file, 2999), emptyValue);
+}
+
 struct BadFlag {
     const char* name;
     const char* flagLine;

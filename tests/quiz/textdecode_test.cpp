@@ -51,27 +51,4 @@ TEST(BankTextToUtf8, MatchesIconvOnEveryWindows1250Byte)
     EXPECT_EQ(unassigned, 5);
 }
 
-TEST(BankTextToUtf8, ChoosesUtf8OnlyForValidUtf8)
-{
-    const struct {
-        const char* name;
-        std::string bytes;
-        std::string utf8;
-    } rows[] = {
-        {"ascii", "Geneza 1:1", "Geneza 1:1"},
-        {"utf8_comma_letters", "\xc8\x9a\x61r\xc4\x83", "\xc8\x9a\x61r\xc4\x83"},           // Țară
-        {"utf8_cedilla_fixed", "\xc5\x9f\x69 \xc5\xa2", "\xc8\x99\x69 \xc8\x9a"},          // şi Ţ
-        {"windows1250_cedilla_fixed", "\xbai \xde\x61r\xe3", "\xc8\x99i \xc8\x9a\x61r\xc4\x83"}, // şi Ţară
-        {"windows1250_i_circumflex", "\xcemp\xe3ra\xfei", "\xc3\x8emp\xc4\x83ra\xc8\x9bi"},  // Împăraţi
-        {"truncated_utf8_is_windows1250", "\xc4", "\xc3\x84"},
-        {"overlong_utf8_is_windows1250", "\xc0\xaf", "\xc5\x94\xc5\xbb"},
-        {"surrogate_utf8_is_windows1250", "\xed\xa0\x80", "\xc3\xad\xc2\xa0\xe2\x82\xac"},
-        {"control_bytes_kept", std::string("a\0\x1f", 3), std::string("a\0\x1f", 3)},
-    };
-    for (const auto& row : rows) {
-        SCOPED_TRACE(row.name);
-        EXPECT_EQ(quiz::bankTextToUtf8(row.bytes), row.utf8);
-    }
-}
-
 } // namespace

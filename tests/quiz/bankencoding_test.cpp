@@ -1,0 +1,40 @@
+#include "quiz/textdecode.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+TEST(BankTextToUtf8, TakesUtf8OnlyWhenItSpellsBankText)
+{
+    const struct {
+        const char* name;
+        std::string bytes;
+        std::string utf8;
+    } rows[] = {
+        {"ascii", "Geneza 1:1", "Geneza 1:1"},
+        {"utf8_comma_letters", "\xc8\x9a\x61r\xc4\x83", "\xc8\x9a\x61r\xc4\x83"},           // Țară
+        {"utf8_cedilla_fixed", "\xc5\x9f\x69 \xc5\xa2", "\xc8\x99\x69 \xc8\x9a"},          // şi Ţ
+        {"windows1250_cedilla_fixed", "\xbai \xde\x61r\xe3", "\xc8\x99i \xc8\x9a\x61r\xc4\x83"}, // şi Ţară
+        {"windows1250_i_circumflex", "\xcemp\xe3ra\xfei", "\xc3\x8emp\xc4\x83ra\xc8\x9bi"},  // Împăraţi
+        {"truncated_utf8_is_windows1250", "\xc4", "\xc3\x84"},
+        {"overlong_utf8_is_windows1250", "\xc0\xaf", "\xc5\x94\xc5\xbb"},
+        {"surrogate_utf8_is_windows1250", "\xed\xa0\x80", "\xc3\xad\xc2\xa0\xe2\x82\xac"},
+        {"control_bytes_kept", std::string("a\0\x1f", 3), std::string("a\0\x1f", 3)},
+        // Valid UTF-8 by chance: CE BA is Greek kappa, far from anything a bank holds.
+        {"windows1250_valid_as_utf8_greek", "\xce\xbai", "\xc3\x8e\xc8\x99i"},                        // Își
+        {"windows1250_valid_as_utf8_ordinal", "\xc2\xba", "\xc3\x82\xc8\x99"},                        // Âș, not º
+        {"windows1250_valid_as_utf8_cjk", "\xe3\xaa\xba", "\xc4\x83\xc8\x98\xc8\x99"},             // ăȘș
+        {"utf8_quotes_and_dashes", "\xe2\x80\x9e\x61\xe2\x80\x9d \xe2\x80\x93 \xc2\xab" "b\xc2\xbb\xe2\x80\xa6",
+         "\xe2\x80\x9e\x61\xe2\x80\x9d \xe2\x80\x93 \xc2\xab" "b\xc2\xbb\xe2\x80\xa6"},              // „a” – «b»…
+        {"utf8_latin_letters", "\xc3\xa9\xc3\xbc\xc5\x82", "\xc3\xa9\xc3\xbc\xc5\x82"},        // éüł
+        {"utf8_times_sign_is_windows1250", "\xc3\x97", "\xc4\x82\xe2\x80\x94"},                      // Ă—
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(quiz::bankTextToUtf8(row.bytes), row.utf8);
+    }
+}
+
+} // namespace
