@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CPU time of one answer step through the real main window (a click on a choice, then on
 // the next-question picture) beside one click on the bare window, each with its repaints,
 // in alternating rounds. Run in data/ so that the

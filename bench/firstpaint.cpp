@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up to first paint of two programs, run in turn: the time from just before each
 // is started until Qt reports its first flush to the screen. Prints the medians and their
 // ratio. Usage: first_paint RUNS PROGRAM BASELINE

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The game side by side with a bare Qt window that shows the same title picture, a
 # word-wrapped question label and a score label (bench/barewindow.cpp):
 #   start-up to first paint, on X11 under Xvfb, median of RUNS starts of each;

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The embedded pictures, in both renders, and the application icon as resources of a target.
 function(add_skin_resources target)
   set(assets ${PROJECT_SOURCE_DIR}/assets)

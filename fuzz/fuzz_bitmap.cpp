@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary bytes to the picture loader's header check and Qt's decoder, once
 // whole and once in pieces of varying size, and checks that both agree, that only the
 // picture texts come out, and that nothing past the ceiling is read or decoded.

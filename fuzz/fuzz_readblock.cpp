@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary bytes to the block reader as a bank file, with any block number, and
 // checks the reader against a plain in-memory model of the line and number rules.
 

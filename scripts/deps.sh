@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs whatever the list in apt-packages.txt names and this machine lacks.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)

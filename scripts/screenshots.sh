@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the game under a virtual X server (no window manager), plays a short round with
 # xdotool and saves screenshots into shots/: idle, question, wrong-answer, help, about.
 # With QT_SCALE_FACTOR set (1.25, 1.5, 2...) the screen grows with it and the shots go into

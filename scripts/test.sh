@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds everything, and runs every test: the gcc build's
 # whole suite, the same suites built with ASan + UBSan, the fuzz targets built with clang
 # (ASan + UBSan) for a short run each, then the engine's suites cross-built for Windows under wine.

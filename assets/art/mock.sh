@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Lays the controls the windows draw over the rendered pictures, to judge the composition:
 # blue panels with sample captions, the "?", "X" and "OK" buttons, the arrow in its place.
 # Usage: assets/art/mock.sh OUTDIR      (run render.sh first)

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Renders every picture of the game from the sources in this folder:
 #   assets/main_title.png next_button.png incorrect.png help.png about.png   (24-bit RGB PNG)
 #   and the same five at twice the size, as NAME@2x.png, for screens scaled above 1

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Reads the game's controls over AT-SPI and plays one wrong answer with the keyboard.
 
 Usage: accessibility.py GAME DATA WORK   (run inside a D-Bus session, with DISPLAY set)

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The game as a screen reader meets it: on an Xvfb and a D-Bus session of its own, with Qt's
 # accessibility bridge on, accessibility.py reads its controls over AT-SPI and plays a
 # question with the keyboard.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // findpicture SHOT PICTURE: whether PICTURE appears unscaled somewhere in the screenshot SHOT.
 // Prints the place and exits 0 when at least 98 % of its pixels match there, since the windows
 // draw captions and buttons over their pictures; exits 1 when it is nowhere.

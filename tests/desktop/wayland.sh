@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The game on a Wayland desktop, under a headless weston of its own. With WAYLAND_DISPLAY
 # alone it runs natively, shows its title picture and stays up; with DISPLAY as well (an
 # Xvfb of its own) it runs on the X server, where its window stands at (330, 132).

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the desktop tests: start_xvfb WORK starts an Xvfb of its own on a free display,
 # exports DISPLAY once a client can connect, and adds its pid to the array pids.
 start_xvfb() {

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Packs the game as a Debian package and checks it the way Debian's tools do: the files a
 # desktop start needs, the launcher, a clean lintian, valid AppStream metadata and manual
 # pages, and no program that looks for libraries beside itself or in its working directory.

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # console_show_test.sh EMULATOR TOOL: runs the Windows tivelmar-bank.exe under wine with
 # a terminal for its console and checks that Romanian text shows right there. Bytes of
 # UTF-8 written to a Windows console as they stand come out as "ÃnÄlÈimea".

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Failures a bank's path brings about the same way on every platform.
 
 #include "tempfolder.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // holdfile read|write FILE: opens FILE the way another program would, says "holding" on
 // its standard output, and keeps the file open until its standard input closes.
 // "read" opens it as the game does, "write" as an editor that lets others read and write.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What only Windows shows: the sharing rule between programs, device names, UTF-16 file
 // names, GetLastError numbers, and tivelmar-bank's output in a console and in a pipe.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Files a player or a broken disk might leave where the game looks for its pictures and
 // banks. Runs on POSIX systems only: it makes named pipes and links to devices.
 
