@@ -10,16 +10,6 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=$root/build-release
 
 "$root/scripts/deps.sh"
-missing=()
-for pair in xvfb-run:xvfb xauth:xauth; do
-  command -v "${pair%%:*}" >/dev/null || missing+=("${pair#*:}")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  sudo=""
-  [ "$(id -u)" -eq 0 ] || sudo=sudo
-  $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
 
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release
 cmake --build "$build" -j"$(nproc)" --target tivelmar bare_window first_paint answer_step_cpu

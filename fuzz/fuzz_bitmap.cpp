@@ -3,6 +3,7 @@
 // whole and once in pieces of varying size, and checks that both agree, that only the
 // picture texts come out, and that nothing past the ceiling is read or decoded.
 
+#include "invariant.h"
 #include "quiz/failure.h"
 #include "ui/bitmapfile.h"
 
@@ -17,18 +18,6 @@
 #include <string_view>
 
 namespace {
-
-[[noreturn]] void broken(const char* what)
-{
-    std::fprintf(stderr, "invariant broken: %s\n", what);
-    std::abort();
-}
-
-void check(bool holds, const char* what)
-{
-    if (!holds)
-        broken(what);
-}
 
 struct Outcome {
     QImage image;

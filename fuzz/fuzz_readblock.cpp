@@ -2,6 +2,7 @@
 // Feeds arbitrary bytes to the block reader as a bank file, with any block number, and
 // checks the reader against a plain in-memory model of the line and number rules.
 
+#include "invariant.h"
 #include "quiz/blockreader.h"
 #include "quiz/failure.h"
 #include "quiz/numberparse.h"
@@ -18,18 +19,6 @@
 #include <unistd.h>
 
 namespace {
-
-[[noreturn]] void broken(const char* what)
-{
-    std::fprintf(stderr, "invariant broken: %s\n", what);
-    std::abort();
-}
-
-void check(bool holds, const char* what)
-{
-    if (!holds)
-        broken(what);
-}
 
 const std::string& bankPath()
 {

@@ -1,6 +1,16 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Sourced by the desktop tests: start_xvfb WORK starts an Xvfb of its own on a free display,
-# exports DISPLAY once a client can connect, and adds its pid to the array pids.
+# Sourced by the desktop tests. It makes the test's work folder, and on exit ends every
+# server whose pid is in the array pids and removes the folder. start_xvfb WORK starts an
+# Xvfb of its own on a free display, exports DISPLAY once a client can connect, and adds
+# its pid to pids.
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
 start_xvfb() {
   local work=$1 attempt
   for attempt in 1 2 3; do
@@ -12,7 +22,8 @@ start_xvfb() {
     if [ -s "$work/display" ]; then
       export DISPLAY=:$(cat "$work/display")
       for _ in $(seq 50); do
-        xwininfo -root >/dev/null 2>&1 && return 0
+        # Answered by this Xvfb, not by one that lost a race for the same display and left.
+        xwininfo -root >/dev/null 2>&1 && kill -0 "${pids[-1]}" 2>/dev/null && return 0
         sleep 0.1
       done
     fi

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Failures a bank's path brings about the same way on every platform.
 
+#include "readfailure.h"
 #include "tempfolder.h"
 
 #include "quiz/blockreader.h"
@@ -12,16 +13,6 @@
 #include <string>
 
 namespace {
-
-std::string failureOf(const std::string& file)
-{
-    try {
-        quiz::readBlock(file, 0);
-    } catch (const quiz::Failure& failure) {
-        return failure.what();
-    }
-    return "no failure";
-}
 
 TEST(BankFailure, NamesWhatIsWrongWithThePath)
 {

@@ -3,6 +3,7 @@
 // names, GetLastError numbers, and tivelmar-bank's output in a console and in a pipe.
 
 #include "childprocess_windows.h"
+#include "readfailure.h"
 #include "tempfolder.h"
 
 #include "quiz/blockreader.h"
@@ -22,16 +23,6 @@ namespace {
 
 const std::string bankText = "header\r\nCine a zidit corabia?\r\n\r\n\r\n1\r\nNoe\r\n0\r\nMoise\r\n0\r\nAvraam\r\n"
                              "Geneza 6:14\r\n\r\n";
-
-std::string failureOf(const std::string& file)
-{
-    try {
-        quiz::readBlock(file, 0);
-    } catch (const quiz::Failure& failure) {
-        return failure.what();
-    }
-    return "no failure";
-}
 
 std::wstring wide(const std::string& utf8Path)
 {
