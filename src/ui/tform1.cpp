@@ -83,6 +83,14 @@ TForm1::TForm1(quiz::RandomSource& random, Forms& forms)
     new DragStrip(*this, 50);
 }
 
+// The next-question control reads this window's controls from the platform window's
+// events, which go on arriving while QWidget's destructor takes the window down: it goes
+// first, while the window is still whole.
+TForm1::~TForm1()
+{
+    delete nextButton_;
+}
+
 void TForm1::placeControls()
 {
     // Choices are named by their captions, the answers; the other names are for screen readers.

@@ -32,6 +32,7 @@ class TForm1 : public QWidget, public quiz::QuizWindow {
     Q_OBJECT
 public:
     TForm1(quiz::RandomSource& random, Forms& forms);
+    ~TForm1() override;
 
     // The controls, lowest first: later ones are drawn over earlier ones.
     Picture* const Image1;

@@ -65,6 +65,9 @@ TEST(BankFailure, RunningOutOfDescriptorsIsTooManyOpenFiles)
 {
     TempFolder folder;
     const auto file = folder.write("u.zol", "h\n");
+    // UBSan needs a free descriptor to check a dynamic type it has not met yet; a failure
+    // of the same kind beforehand lets it meet the file failure while descriptors are free.
+    ASSERT_EQ(failureOf(folder.path("missing.zol")), "File not found");
     rlimit saved{};
     ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &saved), 0);
     rlimit low = saved;
@@ -74,8 +77,7 @@ TEST(BankFailure, RunningOutOfDescriptorsIsTooManyOpenFiles)
     for (int fd; (fd = ::open("/dev/null", O_RDONLY)) >= 0;)
         held.push_back(fd);
     const int openErrno = errno;
-    // Looked at only once descriptors are free again: UBSan needs one to check a virtual
-    // call it has not seen before, such as the first what() of a test run alone.
+    // Looked at only once descriptors are free again, for the same reason.
     const std::exception_ptr failure = failureFrom(file);
     for (int fd : held)
         ::close(fd);
