@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Feeds arbitrary bytes to the picture loader's header check and Qt's decoder, once
-// whole and once in pieces of varying size, and checks that both agree, that only the
-// picture texts come out, and that nothing past the ceiling is read or decoded.
+// Feeds arbitrary bytes to the picture loader, once whole and once in pieces of varying
+// size, and checks that both agree, that they show what Qt's reader shows for the bytes
+// read, that only the picture texts come out, and that nothing past the ceiling is read
+// or decoded.
 
 #include "invariant.h"
 #include "quiz/failure.h"
 #include "ui/bitmapfile.h"
 
+#include <QBuffer>
+#include <QImageReader>
 #include <QtGlobal>
 
 #include <algorithm>
@@ -46,6 +49,23 @@ Outcome load(std::string_view bytes, Piece piece)
     return outcome;
 }
 
+// Compared as they are painted: QImage's own == reads past the colour table of an
+// indexed picture whose pixels point beyond it, which painting pads with black.
+bool samePicture(const QImage& a, const QImage& b)
+{
+    return a.convertToFormat(QImage::Format_ARGB32) == b.convertToFormat(QImage::Format_ARGB32);
+}
+
+QImage readByQt(std::string_view bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes.data(), qsizetype(bytes.size()));
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "bmp");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
 } // namespace
 
 // Qt warns on every odd palette; the warnings would only slow the run down.
@@ -70,15 +90,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         check(!whole.image.isNull(), "no image and no failure");
         check(std::uint64_t(whole.image.width()) * std::uint64_t(whole.image.height()) <= ui::maxBitmapBytes / 4,
               "decoded past the ceiling");
+        // The loader decodes the commonest layout by itself; it must show what Qt shows.
+        check(samePicture(whole.image, readByQt(bytes.substr(0, whole.consumed))), "decoded otherwise than Qt's reader");
     }
 
     // A file hands its bytes out as the system likes; 1 to 7 bytes at a time here.
     const Outcome pieces = load(bytes, [&](std::size_t i) { return std::size_t(1 + (size > 0 ? data[i % size] % 7 : 0)); });
     check(pieces.failure == whole.failure, "pieces fail otherwise than the whole");
     check(pieces.consumed == whole.consumed, "pieces read otherwise than the whole");
-    // Compared as they are painted: QImage's own == reads past the colour table of an
-    // indexed picture whose pixels point beyond it, which painting pads with black.
-    check(pieces.image.convertToFormat(QImage::Format_ARGB32) == whole.image.convertToFormat(QImage::Format_ARGB32),
-          "pieces decode otherwise than the whole");
+    check(samePicture(pieces.image, whole.image), "pieces decode otherwise than the whole");
     return 0;
 }

@@ -1,32 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/appearance.h"
 
+#include "ui/gamestyle.h"
+
 #include <QApplication>
-#include <QProxyStyle>
 #include <QStyleFactory>
 #include <QWidget>
 
 namespace ui {
-namespace {
-
-class AlwaysUnderlinedStyle : public QProxyStyle {
-public:
-    using QProxyStyle::QProxyStyle;
-
-    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                  QStyleHintReturn* returnData) const override
-    {
-        if (hint == SH_UnderlineShortcut)
-            return 1;
-        return QProxyStyle::styleHint(hint, option, widget, returnData);
-    }
-};
-
-} // namespace
 
 void setUpAppearance()
 {
-    QApplication::setStyle(new AlwaysUnderlinedStyle(QStyleFactory::create(QStringLiteral("Windows"))));
+    QApplication::setStyle(new GameStyle(QStyleFactory::create(QStringLiteral("Windows"))));
     // fontconfig already answers "Arial" with Liberation Sans; these two have no alias.
     QFont::insertSubstitution(QStringLiteral("Arial Black"), QStringLiteral("Lato Black"));
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));

@@ -10,7 +10,9 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 namespace ui {
@@ -47,61 +49,112 @@ bool isKnownInfoSize(std::uint32_t size)
     return size == 12 || size == 40 || size == 52 || size == 56 || size == 108 || size == 124;
 }
 
-// How many bytes from the start of the file the picture its headers describe takes, the
-// pixels included. Qt's reader takes a file whose pixel rows stop early and fills the rest
-// with whatever it likes, so every promised byte must be read before decoding.
-std::uint64_t promisedBytes(const std::string& b)
-{
-    const std::uint32_t infoSize = le32(b, 14);
+// What the headers say of the pixels; `end` is how many bytes from the start of the file
+// the picture takes, the pixels included.
+struct Layout {
     std::uint64_t width = 0;
-    std::uint64_t height = 0; // rows, whichever way they run
-    unsigned planes, bits, compression = 0;
+    std::uint64_t rows = 0;
+    bool topDown = false;
+    unsigned bits = 0;
+    unsigned compression = 0;
+    std::uint64_t pixelOffset = 0;
+    std::uint64_t end = 0;
+
+    // Unpacked rows are padded to whole 32-bit words.
+    std::uint64_t rowBytes() const { return (width * bits + 31) / 32 * 4; }
+};
+
+// Qt's reader takes a file whose pixel rows stop early and fills the rest with whatever it
+// likes, so every promised byte must be read before decoding.
+Layout pixelLayout(const std::string& b)
+{
+    Layout layout;
+    const std::uint32_t infoSize = le32(b, 14);
+    unsigned planes;
     std::uint64_t imageSize = 0;
     if (infoSize == 12) {
-        width = le16(b, 18);
-        height = le16(b, 20);
+        layout.width = le16(b, 18);
+        layout.rows = le16(b, 20);
         planes = le16(b, 22);
-        bits = le16(b, 24);
+        layout.bits = le16(b, 24);
     } else {
         const auto signedWidth = std::int32_t(le32(b, 18));
         const auto signedHeight = std::int64_t(std::int32_t(le32(b, 22)));
         if (signedWidth > 0)
-            width = std::uint64_t(signedWidth);
-        height = std::uint64_t(signedHeight < 0 ? -signedHeight : signedHeight);
+            layout.width = std::uint64_t(signedWidth);
+        layout.rows = std::uint64_t(signedHeight < 0 ? -signedHeight : signedHeight);
+        layout.topDown = signedHeight < 0;
         planes = le16(b, 26);
-        bits = le16(b, 28);
-        compression = le32(b, 30);
+        layout.bits = le16(b, 28);
+        layout.compression = le32(b, 30);
         imageSize = le32(b, 34);
     }
+    const unsigned bits = layout.bits;
+    const unsigned compression = layout.compression;
 
     const bool knownDepth = bits == 1 || bits == 4 || bits == 8 || bits == 16 || bits == 24 || bits == 32;
     const bool knownPacking = compression == 0 || (compression == 1 && bits == 8)
                               || (compression == 2 && bits == 4)
                               || (compression == 3 && (bits == 16 || bits == 32));
-    if (planes != 1 || !knownDepth || !knownPacking || width == 0 || height == 0)
+    if (planes != 1 || !knownDepth || !knownPacking || layout.width == 0 || layout.rows == 0)
         fail("Bitmap image is not valid");
 
     // Width and height are below 2^32, so their product fits; once it is bounded, so are
     // the row sizes below.
-    if (width * height > maxBitmapBytes / 4)
+    if (layout.width * layout.rows > maxBitmapBytes / 4)
         fail("Bitmap image is not valid");
 
-    const std::uint64_t pixelOffset = le32(b, 10);
-    if (pixelOffset < fileHeaderSize + infoSize)
+    layout.pixelOffset = le32(b, 10);
+    if (layout.pixelOffset < fileHeaderSize + infoSize)
         fail("Bitmap image is not valid");
 
     std::uint64_t pixelBytes = imageSize;
     if (compression == 0 || compression == 3) {
-        const std::uint64_t stride = (width * bits + 31) / 32 * 4;
-        pixelBytes = stride * height;
+        pixelBytes = layout.rowBytes() * layout.rows;
     } else if (imageSize == 0) {
         // Run-length packed pixels have no size of their own; without the header's there
         // is no telling where they end.
         fail("Bitmap image is not valid");
     }
-    if (pixelBytes > maxBitmapBytes || pixelOffset + pixelBytes > maxBitmapBytes)
+    if (pixelBytes > maxBitmapBytes || layout.pixelOffset + pixelBytes > maxBitmapBytes)
         fail("Bitmap image is not valid");
-    return pixelOffset + pixelBytes;
+    layout.end = layout.pixelOffset + pixelBytes;
+    return layout;
+}
+
+// The looks of the next-question picture are read and decoded anew on every change, and
+// they are plain 24-bit bitmaps: their rows are turned into the image here in one pass,
+// at a fraction of what Qt's general reader costs. Qt decodes them to the same pixels;
+// the picture fuzz target holds the two to it.
+bool isPlainTrueColour(const std::string& b, const Layout& layout)
+{
+    const std::uint32_t infoSize = le32(b, 14);
+    return (infoSize == 40 || infoSize == 108 || infoSize == 124) && layout.bits == 24 && layout.compression == 0;
+}
+
+QImage decodePlainTrueColour(const std::string& b, const Layout& layout)
+{
+    QImage image(int(layout.width), int(layout.rows), QImage::Format_RGB32);
+    if (image.isNull())
+        fail("Bitmap image is not valid");
+    const char* const pixels = b.data() + layout.pixelOffset;
+    const std::uint64_t stride = layout.rowBytes();
+    const std::uint64_t last = layout.width - 1;
+    for (std::uint64_t row = 0; row < layout.rows; ++row) {
+        const char* from = pixels + stride * (layout.topDown ? row : layout.rows - 1 - row);
+        auto* to = reinterpret_cast<QRgb*>(image.scanLine(int(row)));
+        static_assert(std::endian::native == std::endian::little);
+        // Blue, green, red in a row read as one little-endian word are the image's 0xffRRGGBB
+        // once the next pixel's byte is overwritten. The last pixel of a row may end the file.
+        for (std::uint64_t x = 0; x < last; ++x, from += 3) {
+            std::uint32_t word;
+            std::memcpy(&word, from, sizeof word);
+            to[x] = word | 0xff000000u;
+        }
+        const auto* bytes = reinterpret_cast<const std::uint8_t*>(from);
+        to[last] = qRgb(bytes[2], bytes[1], bytes[0]);
+    }
+    return image;
 }
 
 } // namespace
@@ -139,8 +192,11 @@ QImage readBitmap(const ReadSome& read)
         fail("Bitmap image is not valid");
     if (!readUpTo(fileHeaderSize + infoSize))
         fail("Stream read error");
-    if (!readUpTo(promisedBytes(bytes)))
+    const Layout layout = pixelLayout(bytes);
+    if (!readUpTo(layout.end))
         fail("Stream read error");
+    if (isPlainTrueColour(bytes, layout))
+        return decodePlainTrueColour(bytes, layout);
 
     // Only the BMP decoder: left to itself, Qt would try every other format it knows on
     // bytes the BMP decoder refuses.

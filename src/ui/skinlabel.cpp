@@ -8,6 +8,7 @@
 #include <QPainter>
 
 #include <utility>
+#include <vector>
 
 namespace ui {
 namespace {
@@ -45,12 +46,12 @@ void SkinLabel::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
 }
 
-// Wrapping measures the text word by word, so it is done once per text, size and font,
+// Wrapping measures lines of the text as drawn, so it is done once per text, size and font,
 // and every paint after that reuses the lines.
 const QStringList& SkinLabel::lines()
 {
     if (!laidOut_) {
-        lines_ = wordWrap_ ? wrapAtBlanks(text_, QFontMetrics(font()), width()) : QStringList{text_};
+        lines_ = wordWrap_ ? wrapAtBlanks(text_, font(), width()) : QStringList{text_};
         laidOut_ = true;
     }
     return lines_;
@@ -70,22 +71,47 @@ void SkinLabel::paintEvent(QPaintEvent*)
     }
 }
 
-QStringList wrapAtBlanks(const QString& text, const QFontMetrics& metrics, int width)
+QStringList wrapAtBlanks(const QString& text, const QFont& font, int width)
 {
-    const auto fits = [&](const QString& line) { return metrics.size(drawFlags, line).width() <= width; };
-    const QStringList words = text.split(u' ');
+    const QFontMetrics metrics(font);
+    // Where each word starts, and one past the end of the text as if a blank followed it.
+    std::vector<qsizetype> starts{0};
+    for (qsizetype at = text.indexOf(u' '); at >= 0; at = text.indexOf(u' ', at + 1))
+        starts.push_back(at + 1);
+    starts.push_back(text.size() + 1);
+    const auto words = qsizetype(starts.size() - 1);
+    const auto line = [&](qsizetype first, qsizetype last) {
+        return text.mid(starts[first], starts[last + 1] - 1 - starts[first]);
+    };
+    const auto fits = [&](qsizetype first, qsizetype last) {
+        return metrics.size(drawFlags, line(first, last)).width() <= width;
+    };
+
+    // Measuring each longer line anew would shape the text once per word. The advances of
+    // its characters, which the font keeps, guess where each line ends instead; the line
+    // as it is drawn, measured once or twice, confirms the guess or moves it.
+    const QFontMetricsF characters(font);
+    std::vector<qreal> x{0};
+    x.reserve(std::size_t(text.size()) + 1);
+    for (const QChar c : text)
+        x.push_back(x.back() + characters.horizontalAdvance(c));
+    const auto guessedWidth = [&](qsizetype first, qsizetype last) { return x[starts[last + 1] - 1] - x[starts[first]]; };
+
     QStringList lines;
-    QString line = words.front();
-    for (qsizetype i = 1; i < words.size(); ++i) {
-        const QString longer = line + u' ' + words[i];
-        if (fits(longer)) {
-            line = longer;
+    for (qsizetype first = 0; first < words;) {
+        qsizetype last = first;
+        while (last + 1 < words && guessedWidth(first, last + 1) <= width)
+            ++last;
+        if (fits(first, last)) {
+            while (last + 1 < words && fits(first, last + 1))
+                ++last;
         } else {
-            lines.append(line);
-            line = words[i];
+            while (last > first && !fits(first, last))
+                --last;
         }
+        lines.append(line(first, last));
+        first = last + 1;
     }
-    lines.append(line);
     return lines;
 }
 

@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <QWidget>
 
-class QFontMetrics;
+class QFont;
 
 namespace ui {
 
@@ -37,6 +37,6 @@ private:
 
 // Greedy line breaking at blanks only: a word that does not fit on a line of its own
 // overflows it. Widths are measured as drawn, mnemonic markers left out.
-QStringList wrapAtBlanks(const QString& text, const QFontMetrics& metrics, int width);
+QStringList wrapAtBlanks(const QString& text, const QFont& font, int width);
 
 } // namespace ui

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <cerrno>
 #include <functional>
 
@@ -26,6 +27,33 @@ QByteArray validBitmap()
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "BMP");
+    return bytes;
+}
+
+void putLe(QByteArray& bytes, int at, quint32 value, int size)
+{
+    for (int i = 0; i < size; ++i)
+        bytes[at + i] = char(value >> (8 * i) & 0xff);
+}
+
+// A 24-bit bitmap made byte by byte: `infoSize` header bytes, `gap` unused bytes before
+// the pixels, rows bottom up unless `topDown`, each pixel and padding byte different.
+QByteArray trueColourBitmap(int width, int height, int infoSize, int gap, bool topDown)
+{
+    const int stride = (width * 3 + 3) / 4 * 4;
+    const int offset = 14 + infoSize + gap;
+    QByteArray bytes(offset + stride * height, '\0');
+    bytes[0] = 'B';
+    bytes[1] = 'M';
+    putLe(bytes, 2, quint32(bytes.size()), 4);
+    putLe(bytes, 10, quint32(offset), 4);
+    putLe(bytes, 14, quint32(infoSize), 4);
+    putLe(bytes, 18, quint32(width), 4);
+    putLe(bytes, 22, quint32(topDown ? -height : height), 4);
+    putLe(bytes, 26, 1, 2);
+    putLe(bytes, 28, 24, 2);
+    for (int i = offset; i < bytes.size(); ++i)
+        bytes[i] = char(i * 37 + 11);
     return bytes;
 }
 
@@ -45,6 +73,8 @@ private slots:
     void failuresCarryThePlayersText_data();
     void failuresCarryThePlayersText();
     void readsAValidBitmap();
+    void decodesTrueColourAsQtDoes_data();
+    void decodesTrueColourAsQtDoes();
     void emptyFileIsAnEmptyPicture();
     void cannotOpenNamesFullPathAndReason_data();
     void cannotOpenNamesFullPathAndReason();
@@ -108,6 +138,34 @@ void BitmapFileTest::readsAValidBitmap()
     QCOMPARE(image.size(), QSize(3, 2));
     QCOMPARE(image.pixelColor(0, 0), QColor(200, 100, 50));
     QCOMPARE(image.pixelColor(2, 1), QColor(10, 20, 30));
+}
+
+// The loader decodes plain 24-bit bitmaps, the looks' own layout, without Qt's reader.
+void BitmapFileTest::decodesTrueColourAsQtDoes_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    for (int width = 1; width <= 4; ++width)
+        QTest::addRow("width_%d_padded_to_words", width) << trueColourBitmap(width, 3, 40, 0, false);
+    QTest::addRow("top_down") << trueColourBitmap(5, 4, 40, 0, true);
+    QTest::addRow("gap_before_pixels") << trueColourBitmap(3, 2, 40, 7, false);
+    QTest::addRow("v4_header") << trueColourBitmap(3, 2, 108, 0, false);
+    QTest::addRow("v5_header_top_down") << trueColourBitmap(3, 2, 124, 0, true);
+    QTest::addRow("look_size") << trueColourBitmap(199, 61, 40, 0, false);
+}
+
+void BitmapFileTest::decodesTrueColourAsQtDoes()
+{
+    QFETCH(QByteArray, bytes);
+    qsizetype at = 0;
+    const QImage loaded = ui::readBitmap([&](char* into, std::size_t size) {
+        const auto n = std::min<qsizetype>(qsizetype(size), bytes.size() - at);
+        std::copy_n(bytes.constData() + at, n, into);
+        at += n;
+        return std::size_t(n);
+    });
+    const QImage byQt = QImage::fromData(bytes, "BMP");
+    QVERIFY(!byQt.isNull());
+    QCOMPARE(loaded.convertToFormat(QImage::Format_RGB32), byQt.convertToFormat(QImage::Format_RGB32));
 }
 
 void BitmapFileTest::emptyFileIsAnEmptyPicture()

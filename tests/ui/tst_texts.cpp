@@ -83,8 +83,8 @@ void TextsTest::wrapsAtBlanksOnly()
     QFETCH(QString, text);
     QFETCH(QString, fitsOnALine);
     QFETCH(QStringList, lines);
-    const QFontMetrics metrics(ui::designFont(QStringLiteral("Arial"), 24));
-    QCOMPARE(ui::wrapAtBlanks(text, metrics, metrics.horizontalAdvance(fitsOnALine)), lines);
+    const QFont font = ui::designFont(QStringLiteral("Arial"), 24);
+    QCOMPARE(ui::wrapAtBlanks(text, font, QFontMetrics(font).horizontalAdvance(fitsOnALine)), lines);
 }
 
 void TextsTest::platformFromEnvironment_data()
