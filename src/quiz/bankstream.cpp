@@ -2,10 +2,12 @@
 #include "quiz/bankstream.h"
 
 #include "quiz/failure.h"
+#include "quiz/lineends.h"
 #include "quiz/numberparse.h"
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace quiz {
 
@@ -15,6 +17,18 @@ constexpr std::size_t bufferSize = 64 * 1024;
 constexpr std::size_t maxNumberRun = 32;
 constexpr char endOfFileMark = 0x1a;
 
+// The first read takes about what the lines the reader means to pass hold, in whole
+// pages, so a block near the start of a large bank costs a page instead of the buffer.
+// Bank lines hold a dozen bytes on average; allowing 64 each, a second read is rare.
+std::size_t firstReadFor(std::uint64_t linesWanted)
+{
+    constexpr std::uint64_t bytesPerLine = 64;
+    constexpr std::uint64_t page = 4096;
+    if (linesWanted >= bufferSize / bytesPerLine)
+        return bufferSize;
+    return static_cast<std::size_t>(std::max(page, (linesWanted * bytesPerLine + page - 1) / page * page));
+}
+
 bool isSkippedByNumbers(char c)
 {
     return static_cast<unsigned char>(c) <= 0x20;
@@ -22,9 +36,10 @@ bool isSkippedByNumbers(char c)
 
 } // namespace
 
-BankStream::BankStream(std::string_view fileName)
+BankStream::BankStream(std::string_view fileName, std::uint64_t linesWanted)
     : buffer_(std::make_unique_for_overwrite<char[]>(bufferSize))
     , file_(fileName)
+    , nextRead_(firstReadFor(linesWanted))
     , pos_(buffer_.get())
     , end_(buffer_.get())
     , unmarked_(buffer_.get())
@@ -40,7 +55,7 @@ bool BankStream::fill()
 {
     if (drained_)
         return false;
-    const std::size_t got = file_.read(buffer_.get(), bufferSize);
+    const std::size_t got = file_.read(buffer_.get(), std::exchange(nextRead_, bufferSize));
     pos_ = buffer_.get();
     end_ = pos_ + got;
     unmarked_ = pos_;
@@ -104,17 +119,8 @@ void BankStream::skipLines(std::uint64_t count)
 {
     while (count > 0 && !atEnd()) {
         const char* const start = pos_;
-        const char* next = pos_;
         std::uint64_t skipped = 0;
-        while (skipped < count) {
-            const auto* lf = static_cast<const char*>(std::memchr(next, '\n', static_cast<std::size_t>(end_ - next)));
-            if (!lf) {
-                next = end_;
-                break;
-            }
-            next = lf + 1;
-            ++skipped;
-        }
+        const char* next = passLineEnds(pos_, end_, count, skipped);
         // A mark among the lines just passed ends the file there: only the lines ended
         // before it were skipped.
         if (!unmarkedUpTo(next)) {

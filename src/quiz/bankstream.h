@@ -20,7 +20,8 @@ namespace quiz {
 // runs on to the next LF. Past the end every line reads empty and every number 0.
 class BankStream {
 public:
-    explicit BankStream(std::string_view fileName);
+    // `linesWanted`: how many lines the reader means to read or pass, if it knows.
+    explicit BankStream(std::string_view fileName, std::uint64_t linesWanted = UINT64_MAX);
     BankStream(const BankStream&) = delete;
     BankStream& operator=(const BankStream&) = delete;
 
@@ -46,6 +47,7 @@ private:
     // Allocated before the file is opened, so a failed allocation holds no file.
     std::unique_ptr<char[]> buffer_;
     ReadOnlyFile file_;
+    std::size_t nextRead_;
     const char* pos_ = nullptr;
     const char* end_ = nullptr;
     const char* unmarked_ = nullptr; // the buffer holds no end mark before this

@@ -110,18 +110,41 @@ TEST(ReadBlock, ReadsLongLinesWhole)
     }
 }
 
-// Every byte of the block comes to lie on a buffer boundary at some padding, CR LF
-// pairs and flag digits split across two reads included.
+// Every byte of the block comes to lie on a read boundary at some padding, CR LF pairs
+// and flag digits split across two reads included: the first read ends after a page or
+// more, each later one 64 KiB further on.
 TEST(ReadBlock, ReadsTheSameAcrossBufferBoundaries)
 {
     const std::string crlfBlock = "a\r\nb\r\nc\r\n12\r\nA\r\n0\r\nB\r\n0\r\nC\r\nref\r\n";
     Question expected = blockValue;
     expected.answers[0].corect = 12;
     TempFolder folder;
-    for (std::size_t padding = 65536 - crlfBlock.size() - 2; padding <= 65536; ++padding) {
-        SCOPED_TRACE(padding);
-        const auto file = folder.write("u.zol", std::string(padding, 'h') + "\r\n" + crlfBlock);
-        EXPECT_EQ(quiz::readBlock(file, 0), expected);
+    for (std::size_t boundary : {4096u, 65536u, 4096u + 65536u}) {
+        for (std::size_t padding = boundary - crlfBlock.size() - 2; padding <= boundary; ++padding) {
+            SCOPED_TRACE(padding);
+            const auto file = folder.write("u.zol", std::string(padding, 'h') + "\r\n" + crlfBlock);
+            EXPECT_EQ(quiz::readBlock(file, 0), expected);
+        }
+    }
+}
+
+// Lines are counted in blocks of bytes and then one by one: the block sought must come out
+// right whatever the line lengths, the line ends that fall on block edges and the reads.
+TEST(ReadBlock, FindsEveryBlockWhateverTheLineLengths)
+{
+    for (std::size_t lineLength : {0u, 1u, 7u, 31u, 255u, 300u}) {
+        SCOPED_TRACE(lineLength);
+        BankLines bank = numberedBank(400);
+        for (std::size_t i = 1; i < bank.lines.size(); i += 11)
+            bank.lines[i + 10] = std::string(lineLength, 's');
+        TempFolder folder;
+        const auto file = folder.write("m.zol", bank.text());
+        for (std::uint64_t k : {0u, 1u, 2u, 5u, 57u, 200u, 398u, 399u}) {
+            SCOPED_TRACE(k);
+            const Question q = quiz::readBlock(file, k);
+            EXPECT_EQ(q.part1, "q" + std::to_string(k) + "a");
+            EXPECT_EQ(q.reference, "Geneza 1:" + std::to_string(k + 1));
+        }
     }
 }
 
