@@ -73,7 +73,6 @@ void SkinLabel::paintEvent(QPaintEvent*)
 
 QStringList wrapAtBlanks(const QString& text, const QFont& font, int width)
 {
-    const QFontMetrics metrics(font);
     // Where each word starts, and one past the end of the text as if a blank followed it.
     std::vector<qsizetype> starts{0};
     for (qsizetype at = text.indexOf(u' '); at >= 0; at = text.indexOf(u' ', at + 1))
@@ -83,32 +82,36 @@ QStringList wrapAtBlanks(const QString& text, const QFont& font, int width)
     const auto line = [&](qsizetype first, qsizetype last) {
         return text.mid(starts[first], starts[last + 1] - 1 - starts[first]);
     };
-    const auto fits = [&](qsizetype first, qsizetype last) {
-        return metrics.size(drawFlags, line(first, last)).width() <= width;
-    };
 
-    // Measuring each longer line anew would shape the text once per word. The advances of
-    // its characters, which the font keeps, guess where each line ends instead; the line
-    // as it is drawn, measured once or twice, confirms the guess or moves it.
+    // Measuring a line as drawn shapes it, and the greedy wrap tries a longer line for
+    // every word. The sum of the characters' advances, which the font keeps, is a close
+    // guess: kerning moves the drawn width from it by a fraction of a pixel a character.
+    // Only a line whose guess falls that close to the limit is measured as drawn, and
+    // every line when mnemonic markers or tabs make the guess no guide.
     const QFontMetricsF characters(font);
     std::vector<qreal> x{0};
     x.reserve(std::size_t(text.size()) + 1);
     for (const QChar c : text)
         x.push_back(x.back() + characters.horizontalAdvance(c));
-    const auto guessedWidth = [&](qsizetype first, qsizetype last) { return x[starts[last + 1] - 1] - x[starts[first]]; };
+    const bool guessHolds = !text.contains(u'&') && !text.contains(u'\t');
+    const QFontMetrics metrics(font);
+    const auto fits = [&](qsizetype first, qsizetype last) {
+        const qsizetype from = starts[first];
+        const qsizetype to = starts[last + 1] - 1;
+        const qreal guess = x[std::size_t(to)] - x[std::size_t(from)];
+        const qreal doubt = 2 + 0.5 * qreal(to - from);
+        if (guessHolds && guess + doubt < width)
+            return true;
+        if (guessHolds && guess - doubt > width)
+            return false;
+        return metrics.size(drawFlags, line(first, last)).width() <= width;
+    };
 
     QStringList lines;
     for (qsizetype first = 0; first < words;) {
         qsizetype last = first;
-        while (last + 1 < words && guessedWidth(first, last + 1) <= width)
+        while (last + 1 < words && fits(first, last + 1))
             ++last;
-        if (fits(first, last)) {
-            while (last + 1 < words && fits(first, last + 1))
-                ++last;
-        } else {
-            while (last > first && !fits(first, last))
-                --last;
-        }
         lines.append(line(first, last));
         first = last + 1;
     }
