@@ -23,10 +23,10 @@ void BM_readBlock(benchmark::State& state)
         benchmark::DoNotOptimize(quiz::readBlock(file, k));
 }
 
-// The least any reader must do for block k: open the file, read it in the same 64 KiB
-// pieces and find with memchr the line ends up to the end of the block's reference line,
-// then close it. With checkType, also make sure after the open that it is a regular
-// file, which the game's reader must (a pipe would block it, /dev/zero never end).
+// What a plain reader does for block k: open the file, read it in 64 KiB pieces, find
+// with memchr each line end up to the end of the block's reference line, then close it.
+// With checkType, also make sure after the open that it is a regular file, which the
+// game's reader must (a pipe would block it, /dev/zero never end).
 template <bool checkType>
 void BM_floor(benchmark::State& state)
 {

@@ -20,6 +20,7 @@ namespace {
 
 constexpr std::size_t fileHeaderSize = 14;
 constexpr std::size_t infoSizeField = 4;
+constexpr std::size_t commonInfoSize = 40;
 
 [[noreturn]] void fail(const char* text) { throw quiz::Failure(text); }
 
@@ -178,14 +179,16 @@ QImage readBitmap(const ReadSome& read)
         return true;
     };
 
-    if (!readUpTo(fileHeaderSize)) {
-        if (bytes.empty())
-            return {};
+    // Both headers of the common kind in one read; a picture of a core header and a few
+    // pixels may end inside those bytes, so running short here is judged field by field.
+    readUpTo(fileHeaderSize + commonInfoSize);
+    if (bytes.empty())
+        return {};
+    if (bytes.size() < fileHeaderSize)
         fail("Stream read error");
-    }
     if (bytes[0] != 'B' || bytes[1] != 'M')
         fail("Bitmap image is not valid");
-    if (!readUpTo(fileHeaderSize + infoSizeField))
+    if (bytes.size() < fileHeaderSize + infoSizeField)
         fail("Stream read error");
     const std::uint32_t infoSize = le32(bytes, fileHeaderSize);
     if (!isKnownInfoSize(infoSize))

@@ -17,7 +17,8 @@ inline constexpr std::size_t maxBitmapBytes = 64 * 1024 * 1024;
 using ReadSome = std::function<std::size_t(char* into, std::size_t size)>;
 
 // Reads a Windows bitmap through `read`: its headers first, then the bytes they promise
-// and not one more. Throws quiz::Failure with the player's text when the bytes stop early
+// and not one more (a picture smaller than the 54 bytes of the common headers may have
+// those read in full). Throws quiz::Failure with the player's text when the bytes stop early
 // ("Stream read error") or are no valid bitmap ("Bitmap image is not valid"). No bytes at
 // all give an empty image.
 QImage readBitmap(const ReadSome& read);
