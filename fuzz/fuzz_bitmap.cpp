@@ -8,8 +8,6 @@
 #include "quiz/failure.h"
 #include "ui/bitmapfile.h"
 
-#include <QBuffer>
-#include <QImageReader>
 #include <QtGlobal>
 
 #include <algorithm>
@@ -56,16 +54,6 @@ bool samePicture(const QImage& a, const QImage& b)
     return a.convertToFormat(QImage::Format_ARGB32) == b.convertToFormat(QImage::Format_ARGB32);
 }
 
-QImage readByQt(std::string_view bytes)
-{
-    QBuffer buffer;
-    buffer.setData(bytes.data(), qsizetype(bytes.size()));
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, "bmp");
-    reader.setAutoDetectImageFormat(false);
-    return reader.read();
-}
-
 } // namespace
 
 // Qt warns on every odd palette; the warnings would only slow the run down.
@@ -91,7 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         check(std::uint64_t(whole.image.width()) * std::uint64_t(whole.image.height()) <= ui::maxBitmapBytes / 4,
               "decoded past the ceiling");
         // The loader decodes the commonest layout by itself; it must show what Qt shows.
-        check(samePicture(whole.image, readByQt(bytes.substr(0, whole.consumed))), "decoded otherwise than Qt's reader");
+        check(samePicture(whole.image, ui::decodeWithQt(bytes.substr(0, whole.consumed))), "decoded otherwise than Qt's reader");
     }
 
     // A file hands its bytes out as the system likes; 1 to 7 bytes at a time here.

@@ -53,6 +53,7 @@ bool isKnownInfoSize(std::uint32_t size)
 // What the headers say of the pixels; `end` is how many bytes from the start of the file
 // the picture takes, the pixels included.
 struct Layout {
+    std::uint32_t infoSize = 0;
     std::uint64_t width = 0;
     std::uint64_t rows = 0;
     bool topDown = false;
@@ -70,7 +71,7 @@ struct Layout {
 Layout pixelLayout(const std::string& b)
 {
     Layout layout;
-    const std::uint32_t infoSize = le32(b, 14);
+    const std::uint32_t infoSize = layout.infoSize = le32(b, 14);
     unsigned planes;
     std::uint64_t imageSize = 0;
     if (infoSize == 12) {
@@ -127,9 +128,9 @@ Layout pixelLayout(const std::string& b)
 // they are plain 24-bit bitmaps: their rows are turned into the image here in one pass,
 // at a fraction of what Qt's general reader costs. Qt decodes them to the same pixels;
 // the picture fuzz target holds the two to it.
-bool isPlainTrueColour(const std::string& b, const Layout& layout)
+bool isPlainTrueColour(const Layout& layout)
 {
-    const std::uint32_t infoSize = le32(b, 14);
+    const std::uint32_t infoSize = layout.infoSize;
     return (infoSize == 40 || infoSize == 108 || infoSize == 124) && layout.bits == 24 && layout.compression == 0;
 }
 
@@ -198,21 +199,24 @@ QImage readBitmap(const ReadSome& read)
     const Layout layout = pixelLayout(bytes);
     if (!readUpTo(layout.end))
         fail("Stream read error");
-    if (isPlainTrueColour(bytes, layout))
+    if (isPlainTrueColour(layout))
         return decodePlainTrueColour(bytes, layout);
-
-    // Only the BMP decoder: left to itself, Qt would try every other format it knows on
-    // bytes the BMP decoder refuses.
-    const QByteArray data = QByteArray::fromRawData(bytes.data(), qsizetype(bytes.size()));
-    QBuffer buffer;
-    buffer.setData(data);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, "bmp");
-    reader.setAutoDetectImageFormat(false);
-    const QImage image = reader.read();
+    const QImage image = decodeWithQt(bytes);
     if (image.isNull())
         fail("Bitmap image is not valid");
     return image;
+}
+
+QImage decodeWithQt(std::string_view bytes)
+{
+    // Only the BMP decoder: left to itself, Qt would try every other format it knows on
+    // bytes the BMP decoder refuses.
+    QBuffer buffer;
+    buffer.setData(QByteArray::fromRawData(bytes.data(), qsizetype(bytes.size())));
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "bmp");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
 }
 
 QImage loadBitmapFile(const QString& fileName)

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <string_view>
 
 namespace ui {
 
@@ -22,6 +23,10 @@ using ReadSome = std::function<std::size_t(char* into, std::size_t size)>;
 // ("Stream read error") or are no valid bitmap ("Bitmap image is not valid"). No bytes at
 // all give an empty image.
 QImage readBitmap(const ReadSome& read);
+
+// Qt's BMP decoder alone on a whole bitmap: a null image when it refuses the bytes. The
+// loader leaves it the layouts it does not decode itself.
+QImage decodeWithQt(std::string_view bytes);
 
 // Same, from a file; a file that cannot be opened or read fails with "Cannot open file",
 // its full path and the system's reason.

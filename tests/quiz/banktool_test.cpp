@@ -41,6 +41,16 @@ std::string bankOf(const std::vector<std::vector<std::string>>& blocks)
     return bank.text();
 }
 
+// What check prints for `messages`, one "LINE: text" a line: each line after "FILE:".
+std::string eachLineOf(const std::string& file, const std::string& messages)
+{
+    std::string printed;
+    std::istringstream lines(messages);
+    for (std::string line; std::getline(lines, line);)
+        printed += file + ":" + line + "\n";
+    return printed;
+}
+
 TEST(BankToolShow, PrintsTheBlockAsTheGameReadsIt)
 {
     TempFolder folder;
@@ -138,11 +148,7 @@ TEST(BankToolCheck, ReportsEachProblemAtItsLine)
         TempFolder folder;
         const auto file = folder.write("t.zol", bankOf({row.block}));
         const ToolRun run = runTool({"check", file});
-        std::string expected;
-        std::istringstream lines(row.problems);
-        for (std::string line; std::getline(lines, line);)
-            expected += file + ":" + line + "\n";
-        EXPECT_EQ(run.out, expected);
+        EXPECT_EQ(run.out, eachLineOf(file, row.problems));
         EXPECT_EQ(run.status, row.problems.empty() ? 0 : 1);
     }
 }
@@ -193,11 +199,7 @@ TEST(BankToolCheck, WarnsWhereABankMixesTheTwoEncodings)
         TempFolder folder;
         const auto file = folder.write("t.zol", bankOf(row.blocks));
         const ToolRun run = runTool({"check", file});
-        std::string expected;
-        std::istringstream lines(row.warnings);
-        for (std::string line; std::getline(lines, line);)
-            expected += file + ":" + line + "\n";
-        EXPECT_EQ(run.out, expected);
+        EXPECT_EQ(run.out, eachLineOf(file, row.warnings));
         EXPECT_EQ(run.status, 0);
     }
 }
