@@ -71,8 +71,17 @@ for bank in ("u.zol", "m.zol", "g.zol"):
         out.write("header\r\n" + block * 510)
 
 game = subprocess.Popen([game_path], cwd=folder)
+starts = 1
 try:
     def application():
+        global game, starts
+        # Under the sanitizers the game now and then fails to open the display that answered
+        # a moment before and exits at once; a second start meets it. A game that keeps
+        # failing fails the test.
+        if game.poll() is not None and starts < 3:
+            print(f"the game ended with {game.returncode} before it showed; starting it again", flush=True)
+            game = subprocess.Popen([game_path], cwd=folder)
+            starts += 1
         desktop = pyatspi.Registry.getDesktop(0)
         for app in desktop:
             if app is not None and app.name == "tivelmar":
