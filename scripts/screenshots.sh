@@ -8,7 +8,8 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 
 if [ "${1:-}" != "--inside" ]; then
-  "$root/scripts/build.sh"
+  "$root/scripts/deps.sh" play test
+  (cd "$root" && cmake --preset game >/dev/null && cmake --build --preset game)
   screen=$(awk -v s="${QT_SCALE_FACTOR:-1}" 'BEGIN { printf "%dx%d", 1024 * s + 0.5, 768 * s + 0.5 }')
   exec xvfb-run -a -s "-screen 0 ${screen}x24" "$0" --inside
 fi
@@ -37,7 +38,7 @@ showing() {
 }
 
 cd "$root/data"
-"$root/build/tivelmar" &
+"$root/build-game/tivelmar" &
 game=$!
 trap 'kill $game 2>/dev/null || true' EXIT
 for _ in $(seq 50); do showing 480x330 && break; sleep 0.2; done

@@ -1,42 +1,68 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs what is missing, builds everything, and runs every test: the gcc build's
-# whole suite, the same suites built with ASan + UBSan, the fuzz targets built with clang
-# (ASan + UBSan) for a short run each, then the engine's suites cross-built for Windows under wine.
+# Installs what is missing, then builds and runs every test, stage by stage, each a CMake preset
+# of its own (CMakePresets.json):
+#   default   the gcc build's whole suite: engine, windows, art, banks, package, desktops
+#   sanitize  the same suites built with ASan and UBSan, stopping at the first fault
+#   fuzz      the fuzz targets built with clang (ASan and UBSan), a short run each
+#   windows   the game, the tools and their suites cross-built for Windows with a Qt built from
+#             Debian's sources (cached outside the clone), run under wine; the zip and installer
+# Usage: scripts/test.sh [STAGE...]     (all four when none is named)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-"$root/scripts/build.sh"
-ctest --test-dir "$root/build" --output-on-failure -j"$(nproc)"
-# The same suites built with ASan and UBSan, stopping at the first fault; gtest's test listing
-# runs during the build, so the options hold from there on. The package was checked above.
-export UBSAN_OPTIONS=print_stacktrace=1
-cmake -S "$root" -B "$root/build-sanitize" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTIVELMAR_SANITIZE=ON
-cmake --build "$root/build-sanitize" -j"$(nproc)"
-# The long run is left out: ASan holds freed memory back on purpose, so resident memory
-# says nothing there, and the window suites take the same paths under LSan.
-echo "Sanitizer run: leaving out the package check and the tests labelled long:"
-ctest --test-dir "$root/build-sanitize" -N -L long | grep 'Test *#' || true
-ctest --test-dir "$root/build-sanitize" --output-on-failure -j"$(nproc)" -E '^debian_package$' -LE long
-cmake -S "$root" -B "$root/build-fuzz" -DTIVELMAR_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_C_COMPILER=clang-14
-cmake --build "$root/build-fuzz" -j"$(nproc)" --target fuzz_readblock fuzz_bitmap
-ctest --test-dir "$root/build-fuzz" --output-on-failure -L fuzz
+stages=("$@")
+[ ${#stages[@]} -gt 0 ] || stages=(default sanitize fuzz windows)
+for stage in "${stages[@]}"; do
+  case $stage in default | sanitize | fuzz | windows) ;; *) echo "unknown stage: $stage" >&2; exit 2 ;; esac
+done
+"$root/scripts/deps.sh" play test windows
+cd "$root"
 
-# The engine, tivelmar-bank and their suites cross-built for Windows with MinGW-w64 and run
-# under wine, without a display.
-(
-  win="$root/build-windows"
-  export WINEPREFIX="$win/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-  unset DISPLAY WAYLAND_DISPLAY
-  cmake -S "$root" -B "$win" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
-    -DTIVELMAR_ENGINE_ONLY=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo
-  [ -f "$WINEPREFIX/system.reg" ] || { wineboot --init; wineserver -w; }
-  # One wine server and one set of wine's own services for the whole run, instead of one
-  # per test program; started here, the services hold no test's output open.
-  wineserver -k 2>/dev/null || true
-  wineserver -p
-  trap 'wineserver -k || true' EXIT
-  wine cmd /c exit </dev/null >/dev/null 2>&1
-  cmake --build "$win" -j"$(nproc)"
-  ctest --test-dir "$win" --output-on-failure -j"$(nproc)"
-)
+run_preset() {
+  cmake --preset "$1" >/dev/null
+  cmake --build --preset "$1" -j"$(nproc)"
+  ctest --preset "$1" -j"$(nproc)"
+}
+
+stage_default() { run_preset default; }
+
+stage_sanitize() {
+  # gtest's test listing runs during the build, so the options hold from there on. The package
+  # was checked in the default stage; the long run is left out, as ASan holds freed memory back
+  # on purpose, so resident memory says nothing there.
+  export UBSAN_OPTIONS=print_stacktrace=1
+  run_preset sanitize
+}
+
+stage_fuzz() { run_preset fuzz; }
+
+stage_windows() {
+  TIVELMAR_QT_WINDOWS=$("$root/scripts/qt-windows.sh")
+  export TIVELMAR_QT_WINDOWS
+  (
+    export WINEPREFIX="$root/build-windows/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+    unset DISPLAY WAYLAND_DISPLAY
+    mkdir -p "$root/build-windows"
+    if [ ! -f "$WINEPREFIX/system.reg" ]; then
+      wineboot --init
+      wineserver -w
+      # Arial as on Windows: its metric twin, for the suites' windows and their fonts.
+      wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v Arial /d 'Liberation Sans' /f
+      wineserver -w
+    fi
+    # One wine server and one set of wine's own services for the whole run, instead of one per
+    # test program; started here, the services hold no test's output open.
+    wineserver -k 2>/dev/null || true
+    wineserver -p
+    trap 'wineserver -k || true' EXIT
+    wine cmd /c exit </dev/null >/dev/null 2>&1
+    run_preset windows
+  )
+}
+
+for stage in "${stages[@]}"; do
+  echo "=== stage $stage"
+  started=$SECONDS
+  "stage_$stage"
+  echo "=== stage $stage passed in $((SECONDS - started)) s"
+done

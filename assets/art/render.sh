@@ -3,7 +3,8 @@
 # Renders every picture of the game from the sources in this folder:
 #   assets/main_title.png next_button.png incorrect.png help.png about.png   (24-bit RGB PNG)
 #   and the same five at twice the size, as NAME@2x.png, for screens scaled above 1
-#   assets/icon-32.png tivelmar.ico (32x32, 16 colours) and tivelmar.svg (the same drawing)
+#   assets/icon-32.png (32x32, 16 colours), tivelmar.ico (16, 32 and 48 px, 16 colours each)
+#   and tivelmar.svg (the same drawing)
 #   data/back_prima.bmp back2.bmp b1.bmp b2.bmp b3.bmp                        (24-bit BI_RGB bitmaps)
 #
 # Usage: assets/art/render.sh [OUTDIR]      OUTDIR defaults to the repository root.
@@ -53,5 +54,10 @@ done
 svg icon.svg "$tmp/icon.png" crisp.css
 convert "$tmp/icon.png" +dither -colors 16 -strip \
     -define png:bit-depth=4 PNG8:"$out/assets/icon-32.png"
-convert "$out/assets/icon-32.png" -colors 16 "$out/assets/tivelmar.ico"
+# Windows' icon file: the 32 px image above and the same drawing rendered at 16 and 48 px.
+for side in 16 48; do
+    rsvg-convert --dpi-x 96 --dpi-y 96 -w $side -h $side -s "$art/crisp.css" -o "$tmp/icon-$side.png" "$art/icon.svg"
+    convert "$tmp/icon-$side.png" +dither -colors 16 -strip PNG8:"$tmp/icon-$side-16.png"
+done
+convert "$tmp/icon-16-16.png" "$out/assets/icon-32.png" "$tmp/icon-48-16.png" -colors 16 "$out/assets/tivelmar.ico"
 cp "$art/icon.svg" "$out/assets/tivelmar.svg"

@@ -3,14 +3,19 @@
 #include "ui/appearance.h"
 #include "ui/apptitle.h"
 #include "ui/forms.h"
+#ifdef Q_OS_LINUX
 #include "ui/platformchoice.h"
+#endif
 
 #include <QApplication>
 #include <QIcon>
 
 int main(int argc, char* argv[])
 {
+#ifdef Q_OS_LINUX
+    // A Linux desktop may offer X11 and Wayland; elsewhere Qt has one platform of its own.
     qputenv("QT_QPA_PLATFORM", ui::platformRequest(qgetenv("QT_QPA_PLATFORM"), qgetenv("DISPLAY")));
+#endif
     QApplication application(argc, argv);
     QGuiApplication::setApplicationDisplayName(ui::applicationTitle(QCoreApplication::applicationFilePath()));
     // Wayland compositors find the menu entry, and with it the icon, by this name.

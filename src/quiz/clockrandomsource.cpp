@@ -1,15 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "quiz/clockrandomsource.h"
 
-#include <chrono>
-#include <cstdint>
+#include "quiz/fileaccess.h"
 
 namespace quiz {
 
 void ClockRandomSource::reseed()
 {
-    const auto ticks = std::chrono::steady_clock::now().time_since_epoch().count();
-    engine_.seed(static_cast<std::uint32_t>(ticks));
+    engine_.seed(clockTicks());
 }
 
 int ClockRandomSource::uniform(int m)

@@ -10,8 +10,9 @@
 
 namespace quiz {
 
-// What the game needs from the system to read a file, implemented once per platform
-// (fileaccess_posix.cpp, fileaccess_windows.cpp). File names are UTF-8.
+// What the game needs from the system to read a file, and the clock that seeds its draws,
+// implemented once per platform (fileaccess_posix.cpp, fileaccess_windows.cpp). File names
+// are UTF-8.
 
 // A failed system call on a file. what() is the text a bank failure shows the player;
 // the system's own error number and wording stay at hand for other callers.
@@ -51,5 +52,9 @@ private:
     std::string fileName_;
     std::intptr_t handle_;
 };
+
+// The low 32 bits of the system's finest clock: the performance counter on Windows, the
+// millisecond tick count where it has none; the monotonic clock in nanoseconds elsewhere.
+std::uint32_t clockTicks();
 
 } // namespace quiz

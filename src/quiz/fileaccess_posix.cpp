@@ -2,6 +2,7 @@
 #include "quiz/fileaccess.h"
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -104,6 +105,11 @@ void ReadOnlyFile::close()
     handle_ = closed;
     if (::close(fd) != 0)
         throw FileFailure(errno, fileName_);
+}
+
+std::uint32_t clockTicks()
+{
+    return static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
 }
 
 } // namespace quiz

@@ -131,4 +131,12 @@ void ReadOnlyFile::close()
         throw FileFailure(lastError(), fileName_);
 }
 
+std::uint32_t clockTicks()
+{
+    LARGE_INTEGER counter;
+    if (::QueryPerformanceCounter(&counter))
+        return static_cast<std::uint32_t>(counter.QuadPart);
+    return static_cast<std::uint32_t>(::GetTickCount64());
+}
+
 } // namespace quiz

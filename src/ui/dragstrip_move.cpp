@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Where the system has no hit test to answer: the strip starts the move itself.
 #include "ui/dragstrip.h"
 
 #include <QMouseEvent>
@@ -7,15 +8,14 @@
 
 namespace ui {
 
-DragStrip::DragStrip(QWidget& window, int rightMargin)
-    : QObject(&window), window_(window), rightMargin_(rightMargin)
+void DragStrip::watch()
 {
     window_.installEventFilter(this);
 }
 
-bool DragStrip::contains(QPoint p) const
+bool DragStrip::answerHitTest(const QByteArray&, void*, qintptr*) const
 {
-    return p.x() >= 0 && p.y() >= 0 && p.y() < dragStripHeight && p.x() < window_.width() - rightMargin_;
+    return false;
 }
 
 bool DragStrip::eventFilter(QObject* watched, QEvent* event)

@@ -20,7 +20,8 @@ SkinDialog::SkinDialog(TForm1& main, const Design& design)
       Image1(new Picture(this, design.picture)),
       SpeedButton1(new FlatButton(this, QStringLiteral("OK"))),
       main_(main),
-      offset_(design.offset)
+      offset_(design.offset),
+      dragStrip_(new DragStrip(*this, 0))
 {
     setFont(designFont(QStringLiteral("MS Sans Serif"), 11));
     setFixedSize(design.size);
@@ -31,7 +32,11 @@ SkinDialog::SkinDialog(TForm1& main, const Design& design)
     setAccessibleName(design.name);
     Image1->setAccessibleName(design.pictureName);
     SpeedButton1->setAccessibleName(QStringLiteral("OK"));
-    new DragStrip(*this, 0);
+}
+
+bool SkinDialog::nativeEvent(const QByteArray& eventType, void* message, qintptr* result)
+{
+    return dragStrip_->answerHitTest(eventType, message, result) || QDialog::nativeEvent(eventType, message, result);
 }
 
 void SkinDialog::showEvent(QShowEvent* event)

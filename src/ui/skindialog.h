@@ -6,6 +6,7 @@
 
 namespace ui {
 
+class DragStrip;
 class FlatButton;
 class Picture;
 class TForm1;
@@ -34,6 +35,7 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
     virtual void FormShow();
 
     const TForm1& main_;
@@ -42,6 +44,7 @@ private:
     void SpeedButton1Click();
 
     QPoint offset_;
+    DragStrip* dragStrip_;
 };
 
 // The help and the about window share one layout and differ only in their picture.

@@ -80,7 +80,12 @@ TForm1::TForm1(quiz::RandomSource& random, Forms& forms)
     create();
     windowHandle()->installEventFilter(this);
     nextButton_ = new NextButton(*this);
-    new DragStrip(*this, 50);
+    dragStrip_ = new DragStrip(*this, 50);
+}
+
+bool TForm1::nativeEvent(const QByteArray& eventType, void* message, qintptr* result)
+{
+    return dragStrip_->answerHitTest(eventType, message, result) || QWidget::nativeEvent(eventType, message, result);
 }
 
 // The next-question control reads this window's controls from the platform window's

@@ -19,6 +19,7 @@ class RandomSource;
 
 namespace ui {
 
+class DragStrip;
 class FlatButton;
 class Forms;
 class NextButton;
@@ -72,6 +73,7 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
 
 private:
     friend class NextButton;
@@ -103,6 +105,7 @@ private:
     Forms& forms_;
     quiz::QuizState quiz_;
     NextButton* nextButton_ = nullptr;
+    DragStrip* dragStrip_ = nullptr;
 };
 
 } // namespace ui

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "picturechecks.h"
 
+#include <array>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -132,14 +133,19 @@ std::string iconPngProblem(const Bytes& file)
 
 std::string icoProblem(const Bytes& file)
 {
-    if (file.size() < 6 || le(file, 0, 2) != 0 || le(file, 2, 2) != 1 || le(file, 4, 2) == 0)
+    // Windows picks the 16 px image for the title bar and lists, 32 px for the desktop and 48 px
+    // for large icon views; each is a 16-colour bitmap like the one the task bar shows.
+    const std::array<long, 3> sides{16, 32, 48};
+    if (file.size() < 6 || le(file, 0, 2) != 0 || le(file, 2, 2) != 1)
         return "not an icon file";
-    for (std::size_t i = 0; i < le(file, 4, 2); ++i) {
+    if (le(file, 4, 2) != sides.size())
+        return std::to_string(le(file, 4, 2)) + " images instead of 16, 32 and 48 px";
+    for (std::size_t i = 0; i < sides.size(); ++i) {
         const std::size_t entry = 6 + 16 * i;
         if (file.size() < entry + 16 || file.size() < le(file, entry + 12, 4) + 40)
             return "image " + std::to_string(i) + " lies past the end";
-        if (const auto size = sizeProblem(file[entry], file[entry + 1], 32, 32); !size.empty())
-            return size;
+        if (const auto size = sizeProblem(file[entry], file[entry + 1], sides[i], sides[i]); !size.empty())
+            return "image " + std::to_string(i) + ": " + size;
         // The directory's colour count is only a hint; the image's own header holds the depth.
         const std::size_t data = le(file, entry + 12, 4);
         if (hasAt(file, data, "\x89PNG"))

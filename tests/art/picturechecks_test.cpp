@@ -2,6 +2,7 @@
 #include "artpaths.h"
 #include "picturechecks.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -56,7 +57,7 @@ TEST_P(EmbeddedPicture, IsRgbPngOfItsControlsSize)
 
 INSTANTIATE_TEST_SUITE_P(Assets, EmbeddedPicture, testing::ValuesIn(embedded), rowName);
 
-TEST(ApplicationIcon, Is32PixelsIn16ColoursAsPngAndIco)
+TEST(ApplicationIcon, Is32PixelsIn16ColoursAsPngAndAt16To48InTheIco)
 {
     EXPECT_EQ(iconPngProblem(readFileBytes(repoPath("assets/icon-32.png"))), "");
     EXPECT_EQ(icoProblem(readFileBytes(repoPath("assets/tivelmar.ico"))), "");
@@ -116,9 +117,10 @@ INSTANTIATE_TEST_SUITE_P(Faults, BitmapCheck,
 
 Bytes chunk(const std::string& type, std::size_t length)
 {
-    Bytes c{0, 0, 0, static_cast<std::uint8_t>(length)};
-    c.insert(c.end(), type.begin(), type.end());
-    c.resize(c.size() + length + 4); // data, then a CRC the checks do not read
+    // The length, the type, the data, then a CRC the checks do not read.
+    Bytes c(4 + type.size() + length + 4, 0);
+    c[3] = static_cast<std::uint8_t>(length);
+    std::copy(type.begin(), type.end(), c.begin() + 4);
     return c;
 }
 

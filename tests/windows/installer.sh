@@ -1,0 +1,103 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The Windows installer as a player meets it, in a fresh wine prefix on an Xvfb of its own: a
+# silent install, the Start-menu shortcut and its working folder, the entry among the installed
+# programs, the game started from the shortcut with its title window at (330, 132), a test
+# started from its menu showing a question, and an uninstall that leaves nothing behind.
+# Usage: installer.sh SETUP.EXE ZIP ROOT SHOTDIR    (the screenshots go into SHOTDIR)
+set -euo pipefail
+. "$(dirname "$0")/../desktop/xvfb.sh"
+setup=$1 zip=$2 root=$3 shots=$4
+here=$(cd "$(dirname "$0")" && pwd)
+fail() { echo "FAIL: $*"; for log in "$work"/*.log; do echo "--- $log"; cat "$log"; done; exit 1; }
+step() { echo "== $*"; }
+
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY DISPLAY
+export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+winval() { wine cmd /c echo "%$1%" 2>/dev/null | tr -d '\r'; }
+key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tivelmar'
+
+wineboot --init >"$work/wineboot.log" 2>&1
+wineserver -w
+# Arial as on Windows: its metric twin, as the tests' fonts.
+wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v Arial /d 'Liberation Sans' /f >/dev/null 2>&1
+start_xvfb "$work" || fail "Xvfb did not start"
+
+step "silent install"
+wine "$setup" /S >"$work/setup.log" 2>&1 || fail "the installer failed"
+folder=$(winval LOCALAPPDATA)'\Programs\Tivelmar'
+unix_folder=$(winepath -u "$folder" 2>/dev/null)
+[ -f "$unix_folder/tivelmar.exe" ] || fail "no tivelmar.exe in $folder"
+# Everything the zip holds, the installer put there too.
+while read -r entry; do
+  [ -e "$unix_folder/${entry#Tivelmar/}" ] || fail "the installer left out $entry"
+done < <(python3 -c 'import sys, zipfile; [print(n) for n in zipfile.ZipFile(sys.argv[1]).namelist() if not n.endswith("/")]' "$zip")
+echo "installed into $folder"
+
+step "Start-menu shortcut"
+shortcut=$(winval APPDATA)'\Microsoft\Windows\Start Menu\Programs\Tivelmar.lnk'
+unix_shortcut=$(winepath -u "$shortcut" 2>/dev/null)
+[ -f "$unix_shortcut" ] || fail "no shortcut $shortcut"
+mapfile -t link < <(python3 "$here/shortcut.py" "$unix_shortcut")
+echo "target: ${link[0]}"
+echo "working folder: ${link[1]}"
+[ "${link[0],,}" = "${folder,,}\\tivelmar.exe" ] || fail "the shortcut points at ${link[0]}"
+[ "${link[1],,}" = "${folder,,}" ] || fail "the shortcut starts in ${link[1]}"
+
+step "installed programs"
+wine reg query "$key" >"$work/uninstall-entry.log" 2>&1 || fail "no uninstall entry"
+for value in DisplayName UninstallString DisplayIcon; do
+  grep -q "$value" "$work/uninstall-entry.log" || fail "the uninstall entry lacks $value"
+done
+tr -d '\r' <"$work/uninstall-entry.log" | grep -E 'DisplayName|UninstallString'
+
+step "the game from the shortcut"
+wine start "$shortcut" >"$work/game.log" 2>&1 || fail "the shortcut did not start"
+mkdir -p "$shots"
+# The title picture where the main window belongs, but for the "?" and "X" buttons over it.
+region_matches() { # region_matches SHOT PICTURE LEFT TOP
+  local size differing
+  size=$(identify -format '%wx%h' "$2")
+  convert "$1" -crop "$size+$3+$4" +repage "$work/crop.png"
+  differing=$(compare -metric AE -fuzz 3% "$work/crop.png" "$2" null: 2>&1 || true)
+  echo "$differing pixels of $2 differ at $3,$4" >>"$work/compare.log"
+  [ "${differing%%.*}" -lt 3200 ] 2>/dev/null
+}
+found=""
+for _ in $(seq 60); do
+  sleep 0.5
+  import -window root "$work/title.png" 2>/dev/null || continue
+  if region_matches "$work/title.png" "$root/assets/main_title.png" 330 132; then found=yes; break; fi
+done
+cp "$work/title.png" "$shots/windows-title.png"
+echo "shot: $shots/windows-title.png"
+[ -n "$found" ] || fail "the title window never showed at 330,132"
+tail -n1 "$work/compare.log"
+
+step "a test from the menu"
+xdotool mousemove 530 252 click 3
+sleep 0.5
+xdotool key Down Return
+question=""
+for _ in $(seq 20); do
+  sleep 0.5
+  import -window root "$work/question.png" 2>/dev/null || continue
+  # The question label: mostly its blue, with black text on it.
+  read -r blue black < <(convert "$work/question.png" -crop 433x145+354+172 +repage -depth 8 txt:- |
+    awk '/#00BAFF/ { b++ } /#000000/ { k++ } END { print b + 0, k + 0 }')
+  if [ "$blue" -gt 30000 ] && [ "$black" -gt 300 ]; then question=yes; break; fi
+done
+cp "$work/question.png" "$shots/windows-question.png"
+echo "shot: $shots/windows-question.png"
+[ -n "$question" ] || fail "no question showed after Incepere test (blue $blue, black $black)"
+echo "question label: $blue blue pixels, $black black"
+
+step "uninstall"
+xdotool mousemove $((330 + 465)) $((132 + 15)) click 1
+wine "$folder\\Uninstall.exe" /S >"$work/uninstall.log" 2>&1 || fail "the uninstaller failed"
+# The uninstaller runs on from a copy of itself; the prefix is idle once it is done.
+wineserver -w
+[ ! -e "$unix_folder" ] || fail "left behind: $(find "$unix_folder" | head)"
+[ ! -e "$unix_shortcut" ] || fail "left behind: $shortcut"
+if wine reg query "$key" >/dev/null 2>&1; then fail "the uninstall entry is still there"; fi
+echo "nothing left: no folder, no shortcut, no uninstall entry"

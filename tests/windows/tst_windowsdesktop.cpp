@@ -1,0 +1,170 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The windows on the Windows platform itself, as the system sees them: their native places,
+// the drag strips answering the system's hit test, a move done by the system, the error box.
+#include "game.h"
+
+#include "ui/appearance.h"
+#include "ui/skindialog.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTest>
+#include <QWindow>
+
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+
+namespace {
+
+HWND nativeOf(const QWidget& window)
+{
+    return reinterpret_cast<HWND>(window.winId());
+}
+
+QRect nativeRect(const QWidget& window)
+{
+    RECT r;
+    GetWindowRect(nativeOf(window), &r);
+    return QRect(QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1));
+}
+
+// The hit test for the pointer at `at` in the window's client coordinates. The message
+// carries the far corner of the screen instead: the answer must come from the pointer.
+LRESULT hitTestAt(const QWidget& window, QPoint at)
+{
+    const QPoint onScreen = nativeRect(window).topLeft() + at;
+    SetCursorPos(onScreen.x(), onScreen.y());
+    return SendMessageW(nativeOf(window), WM_NCHITTEST, 0, MAKELPARAM(0, 0));
+}
+
+void sendMouse(DWORD flags, QPoint onScreen = {})
+{
+    if (!onScreen.isNull())
+        SetCursorPos(onScreen.x(), onScreen.y());
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dwFlags = flags;
+    SendInput(1, &input, sizeof input);
+    QTest::qWait(50);
+}
+
+constexpr QPoint mainAt{330, 132};
+
+} // namespace
+
+class WindowsDesktopTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { ui::setUpAppearance(); }
+    void mainWindowStandsWhereItBelongs();
+    void mainStripAnswersHitTest_data();
+    void mainStripAnswersHitTest();
+    void helpStripAnswersHitTestAcrossItsWidth_data();
+    void helpStripAnswersHitTestAcrossItsWidth();
+    void systemMovesMainWindowByItsStrip();
+    void smallWindowsFollowMovedMainWindow();
+    void errorBoxIsASystemWindowWithTheTitle();
+};
+
+void WindowsDesktopTest::mainWindowStandsWhereItBelongs()
+{
+    Game game;
+    QCOMPARE(nativeRect(game.form1()), QRect(mainAt, QSize(480, 330)));
+    // A frameless window: no caption or border of the system's own.
+    QCOMPARE(GetWindowLongW(nativeOf(game.form1()), GWL_STYLE) & (WS_CAPTION | WS_THICKFRAME), 0);
+}
+
+void WindowsDesktopTest::mainStripAnswersHitTest_data()
+{
+    QTest::addColumn<QPoint>("at");
+    QTest::addColumn<int>("answer");
+    QTest::addRow("last_row_and_column_of_strip") << QPoint(429, 24) << int(HTCAPTION);
+    QTest::addRow("top_left_corner") << QPoint(0, 0) << int(HTCAPTION);
+    QTest::addRow("first_column_left_out") << QPoint(430, 10) << int(HTCLIENT);
+    QTest::addRow("help_button") << QPoint(455, 10) << int(HTCLIENT);
+    QTest::addRow("close_button") << QPoint(460, 10) << int(HTCLIENT);
+    QTest::addRow("first_row_below_strip") << QPoint(100, 25) << int(HTCLIENT);
+}
+
+void WindowsDesktopTest::mainStripAnswersHitTest()
+{
+    QFETCH(QPoint, at);
+    QFETCH(int, answer);
+    Game game;
+    QCOMPARE(int(hitTestAt(game.form1(), at)), answer);
+}
+
+void WindowsDesktopTest::helpStripAnswersHitTestAcrossItsWidth_data()
+{
+    QTest::addColumn<QPoint>("at");
+    QTest::addColumn<int>("answer");
+    QTest::addRow("left_edge") << QPoint(0, 24) << int(HTCAPTION);
+    QTest::addRow("right_edge") << QPoint(299, 24) << int(HTCAPTION);
+    QTest::addRow("first_row_below") << QPoint(150, 25) << int(HTCLIENT);
+}
+
+void WindowsDesktopTest::helpStripAnswersHitTestAcrossItsWidth()
+{
+    QFETCH(QPoint, at);
+    QFETCH(int, answer);
+    Game game;
+    int got = -1;
+    game.whileShown = [&](QWidget& window) { got = int(hitTestAt(window, at)); };
+    game.leftClickAt(QPoint(448, 14));
+    QCOMPARE(game.log, QStringList{"Form3"});
+    QCOMPARE(got, answer);
+}
+
+// A real press, move and release through the system's input: the system moves the window.
+void WindowsDesktopTest::systemMovesMainWindowByItsStrip()
+{
+    Game game;
+    const QPoint grip = mainAt + QPoint(200, 10);
+    sendMouse(MOUSEEVENTF_MOVE, grip);
+    sendMouse(MOUSEEVENTF_LEFTDOWN);
+    for (int step = 1; step <= 5; ++step)
+        sendMouse(MOUSEEVENTF_MOVE, grip + QPoint(-20 * step, 10 * step));
+    sendMouse(MOUSEEVENTF_LEFTUP);
+    QTRY_COMPARE(nativeRect(game.form1()).topLeft(), mainAt + QPoint(-100, 50));
+    QTRY_COMPARE(game.form1().pos(), mainAt + QPoint(-100, 50));
+    QVERIFY(game.log.isEmpty());
+}
+
+void WindowsDesktopTest::smallWindowsFollowMovedMainWindow()
+{
+    Game game;
+    SetWindowPos(nativeOf(game.form1()), nullptr, 100, 40, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    QTRY_COMPARE(game.form1().pos(), QPoint(100, 40));
+    QRect help;
+    game.whileShown = [&](QWidget& window) { help = nativeRect(window); };
+    game.leftClickAt(QPoint(448, 14));
+    QCOMPARE(game.log, QStringList{"Form3"});
+    QCOMPARE(help, QRect(QPoint(107, 70), QSize(300, 350)));
+}
+
+// The failure of a missing picture, in the box of the system's windows: its caption is the
+// application title, its icon the error icon.
+void WindowsDesktopTest::errorBoxIsASystemWindowWithTheTitle()
+{
+    Game game;
+    game.folder.remove(QStringLiteral("back2.bmp"));
+    // Read while the box is up, ahead of the fixture's closing of it.
+    QString caption;
+    QTimer watcher;
+    watcher.setInterval(0);
+    connect(&watcher, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); box && box->isVisible()) {
+            wchar_t text[256] = {};
+            GetWindowTextW(nativeOf(*box), text, 256);
+            caption = QString::fromWCharArray(text);
+        }
+    });
+    watcher.start();
+    game.choose(game.form1().Incepere1);
+    QCOMPARE(caption, QGuiApplication::applicationDisplayName());
+    QCOMPARE(game.boxIcon, int(QMessageBox::Critical));
+    QCOMPARE(game.log, QStringList{missingFileBox(game.folder, "back2.bmp")});
+}
+
+QTEST_MAIN(WindowsDesktopTest)
+#include "tst_windowsdesktop.moc"
