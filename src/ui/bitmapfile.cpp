@@ -6,6 +6,7 @@
 
 #include <QBuffer>
 #include <QByteArray>
+#include <QDir>
 #include <QImageReader>
 #include <QFileInfo>
 
@@ -30,7 +31,7 @@ constexpr std::size_t commonInfoSize = 40;
     while (!reason.isEmpty() && (reason.back().isSpace() || reason.back() == u'.'))
         reason.chop(1);
     const QString text = QStringLiteral("Cannot open file \"%1\". %2")
-                             .arg(QFileInfo(fileName).absoluteFilePath(), reason);
+                             .arg(QDir::toNativeSeparators(QFileInfo(fileName).absoluteFilePath()), reason);
     throw quiz::Failure(text.toStdString());
 }
 

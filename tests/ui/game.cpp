@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game.h"
 
+#include "quiz/fileaccess.h"
 #include "ui/failurebox.h"
 #include "ui/flatbutton.h"
 #include "ui/picture.h"
@@ -18,8 +19,6 @@
 #include <QTest>
 #include <QWindow>
 
-#include <cerrno>
-#include <cstring>
 
 // A number outside the asked range would be a fault of the test, which the game would
 // only report in its error box; stopping the test run makes it impossible to miss.
@@ -82,7 +81,7 @@ Block sampleBlock(int number)
 
 QString systemReason(int error)
 {
-    QString reason = QString::fromLocal8Bit(std::strerror(error));
+    QString reason = QString::fromStdString(quiz::systemMessage(error));
     while (reason.endsWith(u' ') || reason.endsWith(u'.'))
         reason.chop(1);
     return reason;
@@ -91,7 +90,8 @@ QString systemReason(int error)
 QString missingFileBox(const WorkFolder& folder, const QString& name)
 {
     return QStringLiteral("box: ")
-           + ui::failureText(QStringLiteral("Cannot open file \"%1\". %2").arg(folder.path(name), systemReason(ENOENT)));
+           + ui::failureText(QStringLiteral("Cannot open file \"%1\". %2")
+                                 .arg(QDir::toNativeSeparators(folder.path(name)), systemReason(systemError::fileNotFound)));
 }
 
 Game::Game() : forms(random)

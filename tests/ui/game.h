@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <cerrno>
+
 #include <deque>
 #include <functional>
 
@@ -99,6 +101,19 @@ QString menuState(const ui::TForm1& form);
 
 // Default content of every bank in a fresh folder: one question whose first answer is right.
 Block sampleBlock(int number = 1);
+
+// The system's error numbers for the failures the suites bring about.
+namespace systemError {
+#ifdef Q_OS_WIN
+inline constexpr int fileNotFound = 2;  // ERROR_FILE_NOT_FOUND
+inline constexpr int pathNotFound = 3;  // ERROR_PATH_NOT_FOUND
+inline constexpr int folderOpened = 5;  // ERROR_ACCESS_DENIED
+#else
+inline constexpr int fileNotFound = ENOENT;
+inline constexpr int pathNotFound = ENOENT;
+inline constexpr int folderOpened = EISDIR;
+#endif
+} // namespace systemError
 
 // The system's own text for an error number, in the language of the locale, as a failure
 // quotes it: trailing blanks and full stops dropped.

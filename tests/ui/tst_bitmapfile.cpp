@@ -12,7 +12,6 @@
 #include <QTest>
 
 #include <algorithm>
-#include <cerrno>
 #include <functional>
 
 namespace {
@@ -181,9 +180,9 @@ void BitmapFileTest::cannotOpenNamesFullPathAndReason_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("reason");
-    QTest::addRow("missing") << "missing.bmp" << systemReason(ENOENT);
-    QTest::addRow("folder") << "folder.bmp" << systemReason(EISDIR);
-    QTest::addRow("missing_folder") << "nowhere/b1.bmp" << systemReason(ENOENT);
+    QTest::addRow("missing") << "missing.bmp" << systemReason(systemError::fileNotFound);
+    QTest::addRow("folder") << "folder.bmp" << systemReason(systemError::folderOpened);
+    QTest::addRow("missing_folder") << "nowhere/b1.bmp" << systemReason(systemError::pathNotFound);
 }
 
 void BitmapFileTest::cannotOpenNamesFullPathAndReason()
@@ -200,7 +199,8 @@ void BitmapFileTest::cannotOpenNamesFullPathAndReason()
         text = QString::fromStdString(f.what());
     }
     QDir::setCurrent(previous);
-    QCOMPARE(text, QStringLiteral("Cannot open file \"%1/%2\". %3").arg(QDir(folder_.path()).canonicalPath(), name, reason));
+    const QString path = QDir::toNativeSeparators(QDir(folder_.path()).canonicalPath() + u'/' + name);
+    QCOMPARE(text, QStringLiteral("Cannot open file \"%1\". %2").arg(path, reason));
 }
 
 QTEST_MAIN(BitmapFileTest)
