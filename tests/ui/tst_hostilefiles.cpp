@@ -22,7 +22,10 @@
 #include <limits>
 #include <stdexcept>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace {
 
@@ -81,6 +84,26 @@ MakeFile fifo(const char* name)
     return [=](const QDir& folder) {
         if (::mkfifo(QFile::encodeName(folder.filePath(name)).constData(), 0600) != 0)
             throw std::runtime_error("mkfifo failed");
+        return QString::fromLatin1(name);
+    };
+}
+
+// A socket bound to the name, as a program that serves on it leaves it.
+MakeFile socketNamed(const char* name)
+{
+    return [=](const QDir& folder) {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const QByteArray path = QFile::encodeName(folder.filePath(name));
+        if (std::size_t(path.size()) >= sizeof address.sun_path)
+            throw std::runtime_error("socket path too long");
+        std::memcpy(address.sun_path, path.constData(), std::size_t(path.size()));
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        const bool bound = fd >= 0 && ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+        if (fd >= 0)
+            ::close(fd);
+        if (!bound)
+            throw std::runtime_error("cannot bind a socket");
         return QString::fromLatin1(name);
     };
 }
@@ -172,10 +195,12 @@ void HostileFilesTest::failsAtOnceKeepingWhatWasThere_data()
     QTest::addRow("picture_named_pipe") << picture << fifo("back2.bmp") << cannotOpen(EACCES);
     QTest::addRow("picture_link_to_dev_zero") << picture << linkTo("/dev/zero", "back2.bmp") << cannotOpen(EACCES);
     QTest::addRow("picture_link_to_dev_null") << picture << linkTo("/dev/null", "b1.bmp") << cannotOpen(EACCES);
+    QTest::addRow("picture_socket") << picture << socketNamed("b3.bmp") << cannotOpen(EACCES);
     QTest::addRow("picture_folder") << picture << folderNamed("b2.bmp") << cannotOpen(EISDIR);
     QTest::addRow("bank_named_pipe") << bank << fifo("u.zol") << "File access denied";
     QTest::addRow("bank_link_to_dev_zero") << bank << linkTo("/dev/zero", "u.zol") << "File access denied";
     QTest::addRow("bank_link_to_dev_null") << bank << linkTo("/dev/null", "m.zol") << "File access denied";
+    QTest::addRow("bank_socket") << bank << socketNamed("u.zol") << "File access denied";
     QTest::addRow("bank_folder") << bank << folderNamed("g.zol") << "File access denied";
     QTest::addRow("bank_removed_between_draws") << bank << removedAfterADraw("u.zol") << "File not found";
 
