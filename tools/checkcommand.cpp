@@ -44,12 +44,12 @@ char letterOf(Field field)
     return '?';
 }
 
-// Decoded, with runs of blanks made one and the ends trimmed: two texts that read the
-// same on screen compare equal.
-std::string normalized(std::string_view bytes)
+// Runs of blanks made one and the ends trimmed: two texts that read the same on screen
+// compare equal.
+std::string blanksFolded(std::string_view utf8)
 {
     std::string out;
-    for (char c : quiz::bankTextToUtf8(bytes)) {
+    for (char c : utf8) {
         const bool blank = c == ' ' || c == '\t';
         if (!blank)
             out += c;
@@ -59,6 +59,11 @@ std::string normalized(std::string_view bytes)
     if (!out.empty() && out.back() == ' ')
         out.pop_back();
     return out;
+}
+
+std::string normalized(std::string_view bytes)
+{
+    return blanksFolded(quiz::bankTextToUtf8(bytes));
 }
 
 std::optional<int> builtInSize(const std::string& file)
@@ -236,8 +241,10 @@ void Checker::judgeBlock()
     const long first = lines_[0];
     const auto lineOf = [&](Field field) { return lines_[static_cast<std::size_t>(field)]; };
 
-    const std::string question =
-        normalized(block_.part1 + " " + block_.part2 + " " + block_.part3);
+    // Each line decoded by itself, as the game shows them.
+    const std::string question = blanksFolded(quiz::bankTextToUtf8(block_.part1) + " " +
+                                              quiz::bankTextToUtf8(block_.part2) + " " +
+                                              quiz::bankTextToUtf8(block_.part3));
     if (question.empty()) {
         report(first, "question has no text");
     } else {

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/tform1.h"
 
-#include "quiz/textdecode.h"
 #include "ui/appearance.h"
 #include "ui/dragstrip.h"
 #include "ui/failurebox.h"
@@ -24,11 +23,6 @@
 
 namespace ui {
 namespace {
-
-QString decoded(const std::string& bankText)
-{
-    return QString::fromStdString(quiz::bankTextToUtf8(bankText));
-}
 
 QRadioButton* newChoice(QWidget* parent, int number)
 {
@@ -320,11 +314,11 @@ quiz::Difficulty TForm1::checkedDifficulty() const
     return checked;
 }
 
-void TForm1::setQuestionText(const std::string& text) { Label2->setText(decoded(text)); }
-void TForm1::setChoiceCaption(int choice, const std::string& text) { choices[choice - 1]->setText(decoded(text)); }
+void TForm1::setQuestionText(const std::string& text) { Label2->setText(QString::fromStdString(text)); }
+void TForm1::setChoiceCaption(int choice, const std::string& text) { choices[choice - 1]->setText(QString::fromStdString(text)); }
 void TForm1::checkChoice(int choice) { choices[choice - 1]->setChecked(true); }
-void TForm1::setScoreText(const std::string& text) { Label1->setText(decoded(text)); }
-void TForm1::setVerdictHolder(const std::string& text) { Label3->setText(decoded(text)); }
+void TForm1::setScoreText(const std::string& text) { Label1->setText(QString::fromStdString(text)); }
+void TForm1::setVerdictHolder(const std::string& text) { Label3->setText(QString::fromStdString(text)); }
 void TForm1::showIncorrectAnswer() { forms_.Form2.exec(); }
 
 } // namespace ui
