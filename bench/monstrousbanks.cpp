@@ -2,7 +2,8 @@
 // CPU time and peak memory of a test's start and one answer step through the real main
 // window, on a hostile "u.zol" made in a fresh folder beside the five pictures of data/.
 // The start draws block 1 and the answer step block 190, far into the bank; every error
-// box is closed as soon as it shows. Run under /usr/bin/time -v for the process's figures.
+// box and the incorrect-answer window are closed as soon as they show. Run under
+// /usr/bin/time -v for the process's figures.
 // Usage: monstrous_banks DATA_DIR answers8mb|answers16mb|endless16gb
 #include "quiz/randomsource.h"
 #include "ui/appearance.h"
@@ -118,11 +119,14 @@ int main(int argc, char* argv[])
     int boxes = 0;
     QTimer closer;
     QObject::connect(&closer, &QTimer::timeout, [&] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal)
+            return;
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             std::printf("box: %s\n", qPrintable(box->text()));
             ++boxes;
-            box->done(0);
         }
+        modal->hide();
     });
     closer.start(0);
 
