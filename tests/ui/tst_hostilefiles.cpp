@@ -2,6 +2,7 @@
 // Files a player or a broken disk might leave where the game looks for its pictures and
 // banks. Runs on POSIX systems only: it makes named pipes and links to devices.
 
+#include "quiz/bankstream.h"
 #include "quiz/blockreader.h"
 #include "quiz/failure.h"
 #include "ui/picture.h"
@@ -189,6 +190,7 @@ void HostileFilesTest::failsAtOnceKeepingWhatWasThere_data()
     const auto bank = Target::Bank;
     const QString notValid = QStringLiteral("Bitmap image is not valid");
     const QString cutShort = QStringLiteral("Stream read error");
+    const QString tooLarge = QStringLiteral("Bank file too large: a draw reads at most 64 MiB");
 
     // Special files: a pipe used to block the open until a writer came, /dev/zero to be
     // read until memory or patience ran out.
@@ -202,6 +204,9 @@ void HostileFilesTest::failsAtOnceKeepingWhatWasThere_data()
     QTest::addRow("bank_link_to_dev_null") << bank << linkTo("/dev/null", "m.zol") << "File access denied";
     QTest::addRow("bank_socket") << bank << socketNamed("u.zol") << "File access denied";
     QTest::addRow("bank_folder") << bank << folderNamed("g.zol") << "File access denied";
+    // Read to its end, such a bank froze every draw for half a minute.
+    QTest::addRow("bank_sparse_16_gib_header_never_ends")
+        << bank << sparse("u.zol", "header ", std::uintmax_t(16) << 30) << tooLarge;
     QTest::addRow("bank_removed_between_draws") << bank << removedAfterADraw("u.zol") << "File not found";
 
     // Sizes: the product of these used to overflow a signed 64-bit stride * height.
@@ -273,25 +278,39 @@ void HostileFilesTest::failsAtOnceKeepingWhatWasThere()
     QVERIFY2(peakResidentKb() - peakBefore < boundKb, "the peak of resident memory grew");
 }
 
-// A gigabyte of zeros behind a small picture's headers, and as a bank of one endless
-// line: the picture loads from its first 78 bytes, the bank reads as empty, and neither
-// holds more than a buffer of it.
+// A gigabyte of zeros behind a small picture's headers, and as the answer of a bank's
+// first block: the picture loads from its first 78 bytes and holds no more than a buffer
+// of it; the bank's draw stops at the ceiling, leaves that answer empty and holds no more
+// than the line it read up to there.
 void HostileFilesTest::sparseGigabyteFilesReadOnlyWhatTheyNeed()
 {
     QTemporaryDir temporary;
     const QDir folder(temporary.path());
     constexpr std::uintmax_t gigabyte = std::uintmax_t(1) << 30;
     const QString pictureFile = folder.filePath(sparse("back2.bmp", validBitmap(Qt::green), gigabyte)(folder));
-    const QString bankFile = folder.filePath(sparse("u.zol", "header ", gigabyte)(folder));
-    const long peakBefore = peakResidentKb();
+    const QString bankFile = folder.filePath(sparse("u.zol", "header\nq\n\n\n1\n", gigabyte)(folder));
+    long peakBefore = peakResidentKb();
 
     ui::Picture picture(nullptr);
     picture.loadFromFile(pictureFile);
     QCOMPARE(picture.image().size(), QSize(3, 2));
     QCOMPARE(picture.image().pixelColor(2, 1), QColor(Qt::green));
-    QVERIFY(quiz::readBlock(bankFile.toStdString(), 0) == quiz::Question{});
-
     QVERIFY2(peakResidentKb() - peakBefore < boundKb, "the peak of resident memory grew");
+
+    peakBefore = peakResidentKb();
+    quiz::Question question;
+    QString text;
+    try {
+        quiz::readBlock(bankFile.toStdString(), 0, quiz::BlockSlots::of(question));
+    } catch (const quiz::Failure& f) {
+        text = QString::fromStdString(f.what());
+    }
+    QCOMPARE(text, QStringLiteral("Bank file too large: a draw reads at most 64 MiB"));
+    QCOMPARE(question.part1, "q");
+    QCOMPARE(question.answers[0], (quiz::raspuns{"", 1}));
+    // The line grows by doubling: at most twice the ceiling, however long the file.
+    QVERIFY2(peakResidentKb() - peakBefore < long(2 * quiz::maxBankBytes / 1024) + boundKb,
+             "the draw held more than the line up to the ceiling");
 }
 
 QTEST_MAIN(HostileFilesTest)
