@@ -9,6 +9,7 @@
 #include "ui/nextbutton.h"
 #include "ui/picture.h"
 #include "ui/radiomenu.h"
+#include "ui/shownpart.h"
 #include "ui/skinlabel.h"
 
 #include <QKeyEvent>
@@ -315,7 +316,13 @@ quiz::Difficulty TForm1::checkedDifficulty() const
 }
 
 void TForm1::setQuestionText(const std::string& text) { Label2->setText(QString::fromStdString(text)); }
-void TForm1::setChoiceCaption(int choice, const std::string& text) { choices[choice - 1]->setText(QString::fromStdString(text)); }
+// A choice shows one line, cut at its edge: Qt would lay out the whole caption.
+void TForm1::setChoiceCaption(int choice, const std::string& text)
+{
+    QRadioButton* control = choices[choice - 1];
+    control->setText(shownPart(QString::fromStdString(text), control->width(), Qt::AlignLeft));
+}
+
 void TForm1::checkChoice(int choice) { choices[choice - 1]->setChecked(true); }
 void TForm1::setScoreText(const std::string& text) { Label1->setText(QString::fromStdString(text)); }
 void TForm1::setVerdictHolder(const std::string& text) { Label3->setText(QString::fromStdString(text)); }
