@@ -9,13 +9,16 @@
 #include "ui/nextbutton.h"
 #include "ui/picture.h"
 #include "ui/radiomenu.h"
+#include "ui/screenfit.h"
 #include "ui/shownpart.h"
 #include "ui/skinlabel.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QRadioButton>
+#include <QScreen>
 #include <QShowEvent>
 #include <QWindow>
 
@@ -69,7 +72,13 @@ TForm1::TForm1(quiz::RandomSource& random, Forms& forms)
     // The position comes before the platform window: one created first and moved later
     // still believes, under a reparenting window manager, that it sits at (0, 0), and
     // hands the wrong starting point to the system move.
-    move(330, 132);
+    // On a screen too small for it at its place, the window moves the least distance that
+    // shows it whole: at 640 x 480 its right part would lie off the screen.
+    constexpr QPoint place(330, 132);
+    const QScreen* screen = QGuiApplication::screenAt(place);
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    move(screen ? placedOnScreen(place, size(), screen->availableGeometry()) : place);
     // Installed on the QWindow, ahead of Qt's delivery to the controls; the drag strip
     // installs its filter there at the first show, so it sees each event first.
     create();
