@@ -4,7 +4,8 @@
 // The start draws block 1 and the answer step block 190, far into the bank; every error
 // box and the incorrect-answer window are closed as soon as they show. Run under
 // /usr/bin/time -v for the process's figures.
-// Usage: monstrous_banks DATA_DIR answers8mb|answers16mb|endless16gb
+// Usage: monstrous_banks DATA_DIR answers8mb|answers16mb|endless16gb|shipped
+// ("shipped" is data/u.zol itself, for what a start and an answer step cost in play).
 #include "quiz/randomsource.h"
 #include "ui/appearance.h"
 #include "ui/forms.h"
@@ -90,7 +91,7 @@ int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     if (argc != 3) {
-        std::fprintf(stderr, "Usage: monstrous_banks DATA_DIR answers8mb|answers16mb|endless16gb\n");
+        std::fprintf(stderr, "Usage: monstrous_banks DATA_DIR answers8mb|answers16mb|endless16gb|shipped\n");
         return 2;
     }
     const QDir data(QString::fromLocal8Bit(argv[1]));
@@ -105,6 +106,8 @@ int main(int argc, char* argv[])
         writeBankOfLongAnswers(bank, std::uintmax_t(16) << 20);
     else if (kind == "endless16gb")
         writeEndlessHeader(bank);
+    else if (kind == "shipped")
+        QFile::copy(data.filePath("u.zol"), QString::fromStdString(bank));
     else
         return 2;
     QDir::setCurrent(folder.path());

@@ -104,7 +104,8 @@ void BankStream::readLine(std::string& line)
     try {
         appendLine(line);
     } catch (const Failure&) {
-        // As a flag that fails is left 0: a line cut by the ceiling holds no part of it.
+        // As a flag that fails is left 0, a line that fails holds no part of it: cut by
+        // the ceiling, it would keep 64 MiB.
         std::string().swap(line);
         throw;
     }

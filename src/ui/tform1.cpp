@@ -71,9 +71,9 @@ TForm1::TForm1(quiz::RandomSource& random, Forms& forms)
 
     // The position comes before the platform window: one created first and moved later
     // still believes, under a reparenting window manager, that it sits at (0, 0), and
-    // hands the wrong starting point to the system move.
-    // On a screen too small for it at its place, the window moves the least distance that
-    // shows it whole: at 640 x 480 its right part would lie off the screen.
+    // hands the wrong starting point to the system move. On a screen too small for the
+    // window at its place it moves the least distance that shows it whole: at 640 x 480
+    // its right part would lie off the screen.
     constexpr QPoint place(330, 132);
     const QScreen* screen = QGuiApplication::screenAt(place);
     if (!screen)
