@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary bytes to the picture loader, once whole and once in pieces of varying
-// size, and checks that both agree, that they show what Qt's reader shows for the bytes
-// read, that only the picture texts come out, and that nothing past the ceiling is read
-// or decoded.
+// size, and checks that both give the same pixels, that they show what Qt's reader shows
+// for the bytes read, that only the picture texts come out, and that nothing past the
+// ceiling is read or decoded.
 
 #include "invariant.h"
 #include "quiz/failure.h"
@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -54,7 +55,21 @@ bool samePicture(const QImage& a, const QImage& b)
     return a.convertToFormat(QImage::Format_ARGB32) == b.convertToFormat(QImage::Format_ARGB32);
 }
 
+// Leaves freed memory of `size` bytes full of `fill`, where the next image of that size is
+// placed: a decode that leaves pixels as allocated then shows other pixels than the last.
+void dirtyFreedMemory(std::size_t size, char fill)
+{
+    std::memset(std::make_unique_for_overwrite<char[]>(size).get(), fill, size);
+}
+
 } // namespace
+
+// Freed memory is handed out again at once, and new memory is left as it is, so that
+// dirtyFreedMemory reaches the next decode.
+extern "C" const char* __asan_default_options()
+{
+    return "quarantine_size_mb=0:thread_local_quarantine_size_kb=0:max_malloc_fill_size=0";
+}
 
 // Qt warns on every odd palette; the warnings would only slow the run down.
 extern "C" int LLVMFuzzerInitialize(int*, char***)
@@ -83,9 +98,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     // A file hands its bytes out as the system likes; 1 to 7 bytes at a time here.
+    if (!whole.image.isNull())
+        dirtyFreedMemory(std::size_t(whole.image.sizeInBytes()), '\xa5');
     const Outcome pieces = load(bytes, [&](std::size_t i) { return std::size_t(1 + (size > 0 ? data[i % size] % 7 : 0)); });
     check(pieces.failure == whole.failure, "pieces fail otherwise than the whole");
     check(pieces.consumed == whole.consumed, "pieces read otherwise than the whole");
-    check(samePicture(pieces.image, whole.image), "pieces decode otherwise than the whole");
+    check(samePicture(pieces.image, whole.image), "two decodes of the same bytes differ");
     return 0;
 }

@@ -39,7 +39,10 @@ constexpr const char* help =
     "      (with or without diacritics) and a chapter that book has;\n"
     "    - no question stands twice in the files checked together.\n"
     "    A warning (FILE:LINE: warning: ...) names each line whose text reads in the\n"
-    "    other encoding than most of its bank's lines, UTF-8 or Windows-1250.\n"
+    "    other encoding than most of its bank's lines, UTF-8 or Windows-1250, and each\n"
+    "    question, answer or reference line with a lone \"&\", which the game shows as\n"
+    "    the underline of the character after it (\"&&\" shows one \"&\"). Bank text in\n"
+    "    the messages is escaped as by show.\n"
     "\n"
     "Exit status: 0 when all is well or there are warnings only, 1 on a problem or a\n"
     "file that cannot be read, 2 on bad usage.\n";

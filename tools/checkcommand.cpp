@@ -2,6 +2,7 @@
 #include "checkcommand.h"
 
 #include "reference.h"
+#include "terminaltext.h"
 
 #include "quiz/bankstream.h"
 #include "quiz/blockreader.h"
@@ -44,12 +45,12 @@ char letterOf(Field field)
     return '?';
 }
 
-// Decoded, with runs of blanks made one and the ends trimmed: two texts that read the
-// same on screen compare equal.
-std::string normalized(std::string_view bytes)
+// Runs of blanks made one and the ends trimmed: two texts that read the same on screen
+// compare equal.
+std::string blanksFolded(std::string_view utf8)
 {
     std::string out;
-    for (char c : quiz::bankTextToUtf8(bytes)) {
+    for (char c : utf8) {
         const bool blank = c == ' ' || c == '\t';
         if (!blank)
             out += c;
@@ -59,6 +60,11 @@ std::string normalized(std::string_view bytes)
     if (!out.empty() && out.back() == ' ')
         out.pop_back();
     return out;
+}
+
+std::string normalized(std::string_view bytes)
+{
+    return blanksFolded(quiz::bankTextToUtf8(bytes));
 }
 
 std::optional<int> builtInSize(const std::string& file)
@@ -85,7 +91,10 @@ private:
     void readBlock(quiz::BankStream& in);
     void judgeBlock();
     bool isBlankTail(quiz::BankStream& in);
+    // The block's text lines, each with its line number.
+    std::array<std::pair<long, const std::string*>, 7> textLines() const;
     void noteEncodings();
+    void warnOfLoneAmpersands();
     void warnOfMixedEncodings();
     void report(long line, std::string text) { problems_.push_back({line, std::move(text)}); }
     void warn(long line, std::string text) { problems_.push_back({line, std::move(text), true}); }
@@ -121,6 +130,7 @@ void Checker::checkFile(const std::string& file)
             blockStarts.push_back(start);
             judgeBlock();
             noteEncodings();
+            warnOfLoneAmpersands();
         }
         in.close();
     } catch (const quiz::Failure& readFailure) {
@@ -142,10 +152,11 @@ void Checker::checkFile(const std::string& file)
     std::stable_sort(problems_.begin(), problems_.end(),
                      [](const Problem& a, const Problem& b) { return a.line < b.line; });
     for (const auto& problem : problems_)
-        out_ << file_ << ':' << problem.line << ": " << (problem.warning ? "warning: " : "") << problem.text << '\n';
+        out_ << file_ << ':' << problem.line << ": " << (problem.warning ? "warning: " : "")
+             << terminalText(problem.text) << '\n';
     // A file that cannot be read has no line to point at.
     if (failure)
-        out_ << file_ << ": " << *failure << '\n';
+        out_ << file_ << ": " << terminalText(*failure) << '\n';
     foundAny_ = foundAny_ || failure ||
                 std::any_of(problems_.begin(), problems_.end(), [](const Problem& p) { return !p.warning; });
 }
@@ -192,18 +203,44 @@ bool Checker::isBlankTail(quiz::BankStream& in)
                        [&](const quiz::raspuns& a) { return a.corect == 0 && blank(a.text); });
 }
 
+std::array<std::pair<long, const std::string*>, 7> Checker::textLines() const
+{
+    const auto lineOf = [&](Field field) { return lines_[static_cast<std::size_t>(field)]; };
+    return {{{lineOf(Field::Part1), &block_.part1},
+             {lineOf(Field::Part2), &block_.part2},
+             {lineOf(Field::Part3), &block_.part3},
+             {lineOf(Field::AnswerA), &block_.answers[0].text},
+             {lineOf(Field::AnswerB), &block_.answers[1].text},
+             {lineOf(Field::AnswerC), &block_.answers[2].text},
+             {lineOf(Field::Reference), &block_.reference}}};
+}
+
 void Checker::noteEncodings()
 {
-    const std::pair<Field, const std::string*> texts[] = {
-        {Field::Part1, &block_.part1},           {Field::Part2, &block_.part2},
-        {Field::Part3, &block_.part3},           {Field::AnswerA, &block_.answers[0].text},
-        {Field::AnswerB, &block_.answers[1].text}, {Field::AnswerC, &block_.answers[2].text},
-        {Field::Reference, &block_.reference},
-    };
-    for (const auto& [field, text] : texts) {
+    for (const auto& [line, text] : textLines()) {
         const auto encoding = quiz::bankTextEncoding(*text);
         if (encoding != quiz::BankTextEncoding::Ascii)
-            encodings_.emplace_back(lines_[static_cast<std::size_t>(field)], encoding);
+            encodings_.emplace_back(line, encoding);
+    }
+}
+
+// The game shows "&" in its texts as the underline of the character after it, and "&&"
+// as "&": "Sodoma & Gomora" would show an underlined blank.
+bool holdsLoneAmpersand(std::string_view text)
+{
+    for (std::size_t at = text.find('&'); at != std::string_view::npos; at = text.find('&', at + 2)) {
+        if (at + 1 == text.size() || text[at + 1] != '&')
+            return true;
+    }
+    return false;
+}
+
+void Checker::warnOfLoneAmpersands()
+{
+    for (const auto& [line, text] : textLines()) {
+        if (holdsLoneAmpersand(*text))
+            warn(line,
+                 "a lone \"&\" shows as the underline of the character after it; write \"&&\" for \"&\"");
     }
 }
 
@@ -236,8 +273,10 @@ void Checker::judgeBlock()
     const long first = lines_[0];
     const auto lineOf = [&](Field field) { return lines_[static_cast<std::size_t>(field)]; };
 
-    const std::string question =
-        normalized(block_.part1 + " " + block_.part2 + " " + block_.part3);
+    // Each line decoded by itself, as the game shows them.
+    const std::string question = blanksFolded(quiz::bankTextToUtf8(block_.part1) + " " +
+                                              quiz::bankTextToUtf8(block_.part2) + " " +
+                                              quiz::bankTextToUtf8(block_.part3));
     if (question.empty()) {
         report(first, "question has no text");
     } else {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "showcommand.h"
 
+#include "terminaltext.h"
+
 #include "quiz/blockreader.h"
 #include "quiz/failure.h"
 #include "quiz/textdecode.h"
@@ -9,21 +11,7 @@
 
 std::string showText(std::string_view bankBytes)
 {
-    static constexpr char hex[] = "0123456789abcdef";
-    std::string shown;
-    for (char c : quiz::bankTextToUtf8(bankBytes)) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte == 0x7f) {
-            shown += "\\x";
-            shown += hex[byte >> 4];
-            shown += hex[byte & 0xf];
-        } else if (c == '\\') {
-            shown += "\\\\";
-        } else {
-            shown += c;
-        }
-    }
-    return shown;
+    return terminalText(quiz::bankTextToUtf8(bankBytes));
 }
 
 int showBlock(const std::string& fileName, std::uint64_t k, std::ostream& out, std::ostream& err)

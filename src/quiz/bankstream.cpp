@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 #include <utility>
 
 namespace quiz {
@@ -55,7 +56,16 @@ bool BankStream::fill()
 {
     if (drained_)
         return false;
-    const std::size_t got = file_.read(buffer_.get(), std::exchange(nextRead_, bufferSize));
+    const std::uint64_t wanted = std::min<std::uint64_t>(std::exchange(nextRead_, bufferSize), maxBankBytes - readSoFar_);
+    if (wanted == 0) {
+        char beyond;
+        if (file_.read(&beyond, 1) != 0)
+            throw Failure("Bank file too large: a draw reads at most " + std::to_string(maxBankBytes >> 20) + " MiB");
+        drained_ = true;
+        return false;
+    }
+    const std::size_t got = file_.read(buffer_.get(), static_cast<std::size_t>(wanted));
+    readSoFar_ += got;
     pos_ = buffer_.get();
     end_ = pos_ + got;
     unmarked_ = pos_;
@@ -91,6 +101,19 @@ bool BankStream::atEnd()
 void BankStream::readLine(std::string& line)
 {
     line.clear();
+    try {
+        appendLine(line);
+    } catch (const Failure&) {
+        // As a flag that fails is left 0, a line that fails holds no part of it: cut by
+        // the ceiling, it would keep 64 MiB.
+        std::string().swap(line);
+        throw;
+    }
+    std::erase(line, '\r');
+}
+
+void BankStream::appendLine(std::string& line)
+{
     while (!atEnd()) {
         const auto* lf = static_cast<const char*>(std::memchr(pos_, '\n', static_cast<std::size_t>(end_ - pos_)));
         const char* stop = lf ? lf : end_;
@@ -107,7 +130,6 @@ void BankStream::readLine(std::string& line)
         }
         pos_ = end_;
     }
-    std::erase(line, '\r');
 }
 
 void BankStream::skipLine()

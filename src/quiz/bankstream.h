@@ -11,13 +11,20 @@
 
 namespace quiz {
 
+// No read of a bank goes past this many bytes: a thousand times the largest bank the game
+// ships (69 KB), the ceiling of its pictures too. A draw far into a monstrous bank, or
+// one whose line never ends, fails at once instead of reading for half a minute, and the
+// lines a draw keeps stay within it.
+inline constexpr std::uint64_t maxBankBytes = 64 * 1024 * 1024;
+
 // A bank file read front to back through a fixed buffer, so memory grows with the
 // longest line kept, never with the file. It is opened as ReadOnlyFile opens files: a
 // regular file only, shared with readers, closed on every path.
 //
 // Line rules: a line ends at LF. A CR is never part of a text line: before LF it belongs
 // to the line end, anywhere else it is dropped, and it ends no line, so a skipped line
-// runs on to the next LF. Past the end every line reads empty and every number 0.
+// runs on to the next LF. Past the end every line reads empty and every number 0. A read
+// that needs a byte past maxBankBytes fails with "Bank file too large".
 class BankStream {
 public:
     // `linesWanted`: how many lines the reader means to read or pass, if it knows.
@@ -42,12 +49,14 @@ public:
 
 private:
     bool fill();
+    void appendLine(std::string& line);
     bool unmarkedUpTo(const char* upTo);
 
     // Allocated before the file is opened, so a failed allocation holds no file.
     std::unique_ptr<char[]> buffer_;
     ReadOnlyFile file_;
     std::size_t nextRead_;
+    std::uint64_t readSoFar_ = 0;
     const char* pos_ = nullptr;
     const char* end_ = nullptr;
     const char* unmarked_ = nullptr; // the buffer holds no end mark before this

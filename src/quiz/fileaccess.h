@@ -33,7 +33,7 @@ std::string ioFailureText(int systemError, std::string_view fileName);
 std::string systemMessage(int systemError);
 
 // A regular file opened read-only, so that other programs may read it meanwhile but not
-// write it. Anything else of that name (a folder, a pipe, a device) fails at once and
+// write it. Anything else of that name (a folder, a pipe, a socket, a device) fails at once and
 // without waiting, as access refused. Every failure throws FileFailure. The file is
 // closed when the object goes away, on failures too; close() closes it early and
 // reports a failed close.

@@ -66,8 +66,9 @@ ReadOnlyFile::ReadOnlyFile(std::string_view fileName)
     // O_NONBLOCK keeps a named pipe from holding the open until some program writes to
     // it; on a regular file it changes nothing.
     const int fd = ::open(fileName_.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    // A socket, or a device without its driver, refuses the open itself with ENXIO.
     if (fd < 0)
-        throw FileFailure(errno, fileName_);
+        throw FileFailure(errno == ENXIO ? EACCES : errno, fileName_);
     // A folder opens read-only on Linux and would fail at its first read; a pipe or a
     // device (/dev/zero) would block or never end.
     struct stat info {};

@@ -7,6 +7,7 @@
 #include "quiz/quiztexts.h"
 #include "quiz/quizwindow.h"
 #include "quiz/scoretext.h"
+#include "quiz/textdecode.h"
 
 namespace quiz {
 
@@ -55,7 +56,7 @@ void QuizState::loadQuestion()
     window_.setQuestionText(questionText(questionNo, part1, part2, part3));
     window_.checkChoice(1);
     for (int choice = 1; choice <= 3; ++choice)
-        window_.setChoiceCaption(choice, answers[choice - 1].text);
+        window_.setChoiceCaption(choice, bankTextToUtf8(answers[choice - 1].text));
 }
 
 } // namespace quiz

@@ -8,6 +8,8 @@
 
 namespace quiz {
 
+// The texts the window shows, in UTF-8; each bank line in them is decoded by itself.
+
 // "7. " and the three question lines joined by blanks, empty ones included.
 std::string questionText(std::int32_t questionNo, const std::string& part1, const std::string& part2,
                          const std::string& part3);

@@ -7,8 +7,8 @@
 
 namespace quiz {
 
-// What the quiz reads from the main window and writes into it. All texts are the
-// bank's bytes as read; the window decodes them for display.
+// What the quiz reads from the main window and writes into it. All texts are UTF-8, the
+// bank's lines in them decoded one by one.
 class QuizWindow {
 public:
     virtual ~QuizWindow() = default;

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "quiz/textdecode.h"
 
+#include "quiz/characterclasses.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
-#include <vector>
 
 namespace quiz {
 
@@ -44,44 +45,62 @@ char32_t romanianForm(char32_t c)
     }
 }
 
-// The code points of valid UTF-8 (no overlong forms, surrogates or values past
-// U+10FFFF), or nothing.
-std::optional<std::vector<char32_t>> decodeUtf8(std::string_view bytes)
+// The code point at bytes[at] if the bytes there are valid UTF-8 (no overlong form,
+// surrogate or value past U+10FFFF), moving `at` past it.
+std::optional<char32_t> nextUtf8(std::string_view bytes, std::size_t& at)
 {
-    std::vector<char32_t> out;
-    out.reserve(bytes.size());
-    for (std::size_t i = 0; i < bytes.size();) {
-        const auto lead = static_cast<unsigned char>(bytes[i]);
-        int length;
-        char32_t c;
-        char32_t minimum;
-        if (lead < 0x80) {
-            out.push_back(lead);
-            ++i;
-            continue;
-        } else if (lead >= 0xc2 && lead <= 0xdf) {
-            length = 2, c = lead & 0x1f, minimum = 0x80;
-        } else if (lead >= 0xe0 && lead <= 0xef) {
-            length = 3, c = lead & 0x0f, minimum = 0x800;
-        } else if (lead >= 0xf0 && lead <= 0xf4) {
-            length = 4, c = lead & 0x07, minimum = 0x10000;
-        } else {
-            return std::nullopt;
-        }
-        if (bytes.size() - i < static_cast<std::size_t>(length))
-            return std::nullopt;
-        for (int k = 1; k < length; ++k) {
-            const auto next = static_cast<unsigned char>(bytes[i + k]);
-            if ((next & 0xc0) != 0x80)
-                return std::nullopt;
-            c = c << 6 | (next & 0x3f);
-        }
-        if (c < minimum || c > 0x10ffff || (c >= 0xd800 && c <= 0xdfff))
-            return std::nullopt;
-        out.push_back(c);
-        i += static_cast<std::size_t>(length);
+    const auto lead = static_cast<unsigned char>(bytes[at]);
+    int length;
+    char32_t c;
+    char32_t minimum;
+    if (lead < 0x80) {
+        ++at;
+        return lead;
+    } else if (lead >= 0xc2 && lead <= 0xdf) {
+        length = 2, c = lead & 0x1f, minimum = 0x80;
+    } else if (lead >= 0xe0 && lead <= 0xef) {
+        length = 3, c = lead & 0x0f, minimum = 0x800;
+    } else if (lead >= 0xf0 && lead <= 0xf4) {
+        length = 4, c = lead & 0x07, minimum = 0x10000;
+    } else {
+        return std::nullopt;
     }
-    return out;
+    if (bytes.size() - at < static_cast<std::size_t>(length))
+        return std::nullopt;
+    for (int k = 1; k < length; ++k) {
+        const auto next = static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(k)]);
+        if ((next & 0xc0) != 0x80)
+            return std::nullopt;
+        c = c << 6 | (next & 0x3f);
+    }
+    if (c < minimum || c > 0x10ffff || (c >= 0xd800 && c <= 0xdfff))
+        return std::nullopt;
+    at += static_cast<std::size_t>(length);
+    return c;
+}
+
+// Valid UTF-8 whose characters a text can hold, with no word in letters of two scripts.
+// Windows-1250 text is valid UTF-8 only by chance, and then reads as no text would: "Îşi",
+// bytes CE BA 69, as the Greek kappa run into a Latin i.
+bool readsAsUtf8Text(std::string_view bytes)
+{
+    std::uint8_t wordScript = otherCharacter;
+    for (std::size_t at = 0; at < bytes.size();) {
+        const auto c = nextUtf8(bytes, at);
+        if (!c)
+            return false;
+        const std::uint8_t kind = characterClass(*c);
+        if (kind == notInText)
+            return false;
+        if (kind >= latinLetter) {
+            if (wordScript != otherCharacter && wordScript != kind)
+                return false;
+            wordScript = kind;
+        } else if (kind == otherCharacter) {
+            wordScript = otherCharacter;
+        }
+    }
+    return true;
 }
 
 void appendUtf8(std::string& out, char32_t c)
@@ -103,71 +122,39 @@ void appendUtf8(std::string& out, char32_t c)
     }
 }
 
-std::vector<char32_t> decodeWindows1250(std::string_view bytes)
+bool isAscii(std::string_view bytes)
 {
-    std::vector<char32_t> out;
-    out.reserve(bytes.size());
-    for (char byte : bytes) {
-        const auto b = static_cast<unsigned char>(byte);
-        out.push_back(b < 0x80 ? b : windows1250[b - 0x80]);
-    }
-    return out;
-}
-
-struct Range {
-    char32_t first;
-    char32_t last;
-};
-
-// What a bank's text holds beyond ASCII. A UTF-8 reading that leaves this set is taken
-// for a Windows-1250 line that is valid UTF-8 by chance.
-constexpr Range bankCharacters[] = {
-    {0x00a0, 0x00a0}, // no-break space
-    {0x00ab, 0x00ab}, // «
-    {0x00bb, 0x00bb}, // »
-    {0x00c0, 0x00d6}, // Latin-1 letters, without × and ÷
-    {0x00d8, 0x00f6},
-    {0x00f8, 0x017f}, // then Latin Extended-A
-    {0x0218, 0x021b}, // Ș ș Ț ț
-    {0x2013, 0x2014}, // – —
-    {0x2018, 0x201a}, // ‘ ’ ‚
-    {0x201c, 0x201e}, // “ ” „
-    {0x2026, 0x2026}, // …
-};
-
-bool isBankCharacter(char32_t c)
-{
-    return c < 0x80 || std::any_of(std::begin(bankCharacters), std::end(bankCharacters),
-                                   [c](const Range& r) { return c >= r.first && c <= r.last; });
-}
-
-struct Decoded {
-    BankTextEncoding encoding;
-    std::vector<char32_t> codePoints;
-};
-
-Decoded decodeBankText(std::string_view bytes)
-{
-    if (std::all_of(bytes.begin(), bytes.end(), [](char b) { return static_cast<unsigned char>(b) < 0x80; }))
-        return {BankTextEncoding::Ascii, {bytes.begin(), bytes.end()}};
-    if (auto utf8 = decodeUtf8(bytes); utf8 && std::all_of(utf8->begin(), utf8->end(), isBankCharacter))
-        return {BankTextEncoding::Utf8, std::move(*utf8)};
-    return {BankTextEncoding::Windows1250, decodeWindows1250(bytes)};
+    return std::all_of(bytes.begin(), bytes.end(), [](char b) { return static_cast<unsigned char>(b) < 0x80; });
 }
 
 } // namespace
 
 BankTextEncoding bankTextEncoding(std::string_view bytes)
 {
-    return decodeBankText(bytes).encoding;
+    if (isAscii(bytes))
+        return BankTextEncoding::Ascii;
+    return readsAsUtf8Text(bytes) ? BankTextEncoding::Utf8 : BankTextEncoding::Windows1250;
 }
 
 std::string bankTextToUtf8(std::string_view bytes)
 {
     std::string out;
-    out.reserve(bytes.size() * 2);
-    for (char32_t c : decodeBankText(bytes).codePoints)
-        appendUtf8(out, romanianForm(c));
+    switch (bankTextEncoding(bytes)) {
+    case BankTextEncoding::Ascii:
+        return std::string(bytes);
+    case BankTextEncoding::Utf8:
+        out.reserve(bytes.size());
+        for (std::size_t at = 0; at < bytes.size();)
+            appendUtf8(out, romanianForm(*nextUtf8(bytes, at)));
+        return out;
+    case BankTextEncoding::Windows1250:
+        out.reserve(bytes.size() * 2);
+        for (char byte : bytes) {
+            const auto b = static_cast<unsigned char>(byte);
+            appendUtf8(out, romanianForm(b < 0x80 ? b : windows1250[b - 0x80]));
+        }
+        return out;
+    }
     return out;
 }
 

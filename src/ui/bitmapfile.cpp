@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdlib>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -217,7 +218,19 @@ QImage decodeWithQt(std::string_view bytes)
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, "bmp");
     reader.setAutoDetectImageFormat(false);
-    return reader.read();
+    // Qt's run-length decoders write only the pixels the runs reach, into an image they
+    // leave as allocated; given one of the picture's size and format, Qt fills that one
+    // instead. Cleared, the pixels no run reaches show colour 0 of the palette, as Windows
+    // draws them, and the same bytes always give the same picture.
+    QImage image;
+    const QSize size = reader.size();
+    if (reader.imageFormat() == QImage::Format_Indexed8 && size.width() > 0 && size.height() != 0) {
+        image = QImage(size.width(), std::abs(size.height()), QImage::Format_Indexed8);
+        image.fill(0);
+    }
+    if (!reader.read(&image))
+        return {};
+    return image;
 }
 
 QImage loadBitmapFile(const QString& fileName)

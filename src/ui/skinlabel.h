@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <climits>
+
 class QFont;
 
 namespace ui {
@@ -36,7 +38,8 @@ private:
 };
 
 // Greedy line breaking at blanks only: a word that does not fit on a line of its own
-// overflows it. Widths are measured as drawn, mnemonic markers left out.
-QStringList wrapAtBlanks(const QString& text, const QFont& font, int width);
+// overflows it. Widths are measured as drawn, mnemonic markers left out. Only the first
+// `maxLines` lines are laid out.
+QStringList wrapAtBlanks(const QString& text, const QFont& font, int width, int maxLines = INT_MAX);
 
 } // namespace ui

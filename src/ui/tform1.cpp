@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/tform1.h"
 
-#include "quiz/textdecode.h"
 #include "ui/appearance.h"
 #include "ui/dragstrip.h"
 #include "ui/failurebox.h"
@@ -10,12 +9,16 @@
 #include "ui/nextbutton.h"
 #include "ui/picture.h"
 #include "ui/radiomenu.h"
+#include "ui/screenfit.h"
+#include "ui/shownpart.h"
 #include "ui/skinlabel.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QRadioButton>
+#include <QScreen>
 #include <QShowEvent>
 #include <QWindow>
 
@@ -24,11 +27,6 @@
 
 namespace ui {
 namespace {
-
-QString decoded(const std::string& bankText)
-{
-    return QString::fromStdString(quiz::bankTextToUtf8(bankText));
-}
 
 QRadioButton* newChoice(QWidget* parent, int number)
 {
@@ -73,8 +71,14 @@ TForm1::TForm1(quiz::RandomSource& random, Forms& forms)
 
     // The position comes before the platform window: one created first and moved later
     // still believes, under a reparenting window manager, that it sits at (0, 0), and
-    // hands the wrong starting point to the system move.
-    move(330, 132);
+    // hands the wrong starting point to the system move. On a screen too small for the
+    // window at its place it moves the least distance that shows it whole: at 640 x 480
+    // its right part would lie off the screen.
+    constexpr QPoint place(330, 132);
+    const QScreen* screen = QGuiApplication::screenAt(place);
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    move(screen ? placedOnScreen(place, size(), screen->availableGeometry()) : place);
     // Installed on the QWindow, ahead of Qt's delivery to the controls; the drag strip
     // installs its filter there at the first show, so it sees each event first.
     create();
@@ -325,11 +329,17 @@ quiz::Difficulty TForm1::checkedDifficulty() const
     return checked;
 }
 
-void TForm1::setQuestionText(const std::string& text) { Label2->setText(decoded(text)); }
-void TForm1::setChoiceCaption(int choice, const std::string& text) { choices[choice - 1]->setText(decoded(text)); }
+void TForm1::setQuestionText(const std::string& text) { Label2->setText(QString::fromStdString(text)); }
+// A choice shows one line, cut at its edge: Qt would lay out the whole caption.
+void TForm1::setChoiceCaption(int choice, const std::string& text)
+{
+    QRadioButton* control = choices[choice - 1];
+    control->setText(shownPart(QString::fromStdString(text), control->width(), Qt::AlignLeft));
+}
+
 void TForm1::checkChoice(int choice) { choices[choice - 1]->setChecked(true); }
-void TForm1::setScoreText(const std::string& text) { Label1->setText(decoded(text)); }
-void TForm1::setVerdictHolder(const std::string& text) { Label3->setText(decoded(text)); }
+void TForm1::setScoreText(const std::string& text) { Label1->setText(QString::fromStdString(text)); }
+void TForm1::setVerdictHolder(const std::string& text) { Label3->setText(QString::fromStdString(text)); }
 void TForm1::showIncorrectAnswer() { forms_.Form2.exec(); }
 
 } // namespace ui

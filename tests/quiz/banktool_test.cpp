@@ -139,6 +139,9 @@ TEST(BankToolCheck, ReportsEachProblemAtItsLine)
         {"empty_reference", with(goodBlock(), 9, ""), "11: reference is empty\n"},
         {"unknown_book", with(goodBlock(), 9, "Genesis 6:14"), "11: unknown book \"Genesis\" in \"Genesis 6:14\"\n"},
         {"chapter_too_high", with(goodBlock(), 9, "Rut 5:1"), "11: Rut has 4 chapters, not 5 (\"Rut 5:1\")\n"},
+        // ESC ] 0 ; X BEL retitled the terminal.
+        {"control_bytes_escaped", with(goodBlock(), 9, "\x1b]0;X\x07Geneza 1:1"),
+         "11: unknown book \"\\x1b]0;X\\x07Geneza\" in \"\\x1b]0;X\\x07Geneza 1:1\"\n"},
         {"two_bad_parts", with(goodBlock(), 9, "Rut 5; Ioan 3:"),
          "11: Rut has 4 chapters, not 5 (\"Rut 5\")\n"
          "11: \"Ioan 3:\" is not \"Book C:V\", \"Book C:V-W\", \"Book C:V,W\" or \"Book C\"\n"},
@@ -201,6 +204,30 @@ TEST(BankToolCheck, WarnsWhereABankMixesTheTwoEncodings)
         const ToolRun run = runTool({"check", file});
         EXPECT_EQ(run.out, eachLineOf(file, row.warnings));
         EXPECT_EQ(run.status, 0);
+    }
+}
+
+TEST(BankToolCheck, WarnsOfALoneAmpersand)
+{
+    const std::string warning =
+        ": warning: a lone \"&\" shows as the underline of the character after it; write \"&&\" for \"&\"\n";
+    const struct {
+        const char* name;
+        std::vector<std::string> block; // lines 2 to 12 of t.zol
+        std::string warnings;           // what check prints after "t.zol:"
+    } rows[] = {
+        {"in_the_question", with(goodBlock(), 1, "Sodoma & Gomora?"), "3" + warning},
+        {"ending_an_answer", with(goodBlock(), 6, "Moise &"), "8" + warning},
+        {"one_of_three", with(goodBlock(), 8, "Avraam &&& Lot"), "10" + warning},
+        {"in_the_reference", with(goodBlock(), 9, "Geneza 6:14 &"),
+         "11: \"Geneza 6:14 &\" is not \"Book C:V\", \"Book C:V-W\", \"Book C:V,W\" or \"Book C\"\n11" + warning},
+        {"doubled_is_fine", with(goodBlock(), 4, "Noe && fiii"), ""},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        TempFolder folder;
+        const auto file = folder.write("t.zol", bankOf({row.block}));
+        EXPECT_EQ(runTool({"check", file}).out, eachLineOf(file, row.warnings));
     }
 }
 

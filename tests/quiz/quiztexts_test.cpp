@@ -65,4 +65,32 @@ TEST(QuestionText, NumbersAndJoinsEvenEmptyParts)
     EXPECT_EQ(quiz::questionText(1, "Cine?", "", ""), "1. Cine?  ");
 }
 
+// Joined before decoding, one line's encoding decided for all three.
+TEST(QuestionText, DecodesEachLineByItself)
+{
+    const struct {
+        const char* name;
+        std::string part1;
+        std::string part2;
+        const char* text;
+    } rows[] = {
+        {"utf8_beside_windows1250", "Cine a fost \xc8\x99i apostol", "pescar \xbai frate?",
+         "1. Cine a fost \xc8\x99i apostol pescar \xc8\x99i frate? "},
+        {"romanian_beside_hebrew", "\xc8\x99 \xc8\x9b \xc4\x83 \xc3\xae \xc3\xa2", "\xd7\x90\xd7\x91",
+         "1. \xc8\x99 \xc8\x9b \xc4\x83 \xc3\xae \xc3\xa2 \xd7\x90\xd7\x91 "},
+        {"windows1250_by_chance_utf8_beside_greek", "\xce\xbai", "\xce\xa9", "1. \xc3\x8e\xc8\x99i \xce\xa9 "},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(quiz::questionText(1, row.part1, row.part2, ""), row.text);
+    }
+}
+
+TEST(VerdictText, DecodesAnswerAndReferenceEachByItself)
+{
+    quiz::Answers answers{{{"\xce\xb1 \xc8\x99i \xcf\x89", 1}, {"b", 0}, {"c", 0}}}; // α și ω
+    EXPECT_EQ(quiz::verdictText(answers, "Geneza 1:1 \xba"), // ş in Windows-1250
+              "Raspunsul corect este \"\xce\xb1 \xc8\x99i \xcf\x89\" . Vezi: Geneza 1:1 \xc8\x99.");
+}
+
 } // namespace

@@ -3,12 +3,14 @@
 #include "questionprint.h"
 #include "tempfolder.h"
 
+#include "quiz/bankstream.h"
 #include "quiz/blockreader.h"
 #include "quiz/failure.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 
 using quiz::Question;
@@ -236,3 +238,28 @@ TEST(ReadBlock, KeepsFieldsReadBeforeABadFlag)
 }
 
 } // namespace
+
+namespace {
+
+// A sparse bank of `size` bytes: a header line that runs on in NUL bytes to the end.
+std::string endlessHeader(const TempFolder& folder, std::uintmax_t size)
+{
+    const auto file = folder.write("u.zol", "header ");
+    std::filesystem::resize_file(file, size);
+    return file;
+}
+
+} // namespace
+
+// Reading up to the ceiling is fine; only a byte past it fails, and the read stops there.
+TEST(ReadBlock, FailsOnlyWhereTheReadWouldPassTheCeiling)
+{
+    TempFolder folder;
+    EXPECT_EQ(quiz::readBlock(endlessHeader(folder, quiz::maxBankBytes), 0), emptyValue);
+    try {
+        quiz::readBlock(endlessHeader(folder, quiz::maxBankBytes + 1), 0);
+        ADD_FAILURE() << "a read past the ceiling did not fail";
+    } catch (const quiz::Failure& failure) {
+        EXPECT_STREQ(failure.what(), "Bank file too large: a draw reads at most 64 MiB");
+    }
+}

@@ -12,7 +12,10 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -56,6 +59,55 @@ QByteArray trueColourBitmap(int width, int height, int infoSize, int gap, bool t
     return bytes;
 }
 
+// The colours of the run-length tables: index 0 is what no run reaches.
+const QColor rleColours[] = {QColor(10, 20, 30), QColor(200, 0, 0), QColor(0, 200, 0), QColor(0, 0, 200)};
+
+// A run-length packed bitmap, RLE8 or RLE4 by `bits`, of the four colours above and the
+// packed `stream`, whose size the header gives.
+QByteArray runLengthBitmap(int bits, int width, int height, const QByteArray& stream)
+{
+    const int palette = 4 * 4;
+    const int offset = 14 + 40 + palette;
+    QByteArray bytes(offset, '\0');
+    bytes[0] = 'B';
+    bytes[1] = 'M';
+    putLe(bytes, 2, quint32(offset + stream.size()), 4);
+    putLe(bytes, 10, quint32(offset), 4);
+    putLe(bytes, 14, 40, 4);
+    putLe(bytes, 18, quint32(width), 4);
+    putLe(bytes, 22, quint32(height), 4);
+    putLe(bytes, 26, 1, 2);
+    putLe(bytes, 28, quint32(bits), 2);
+    putLe(bytes, 30, bits == 8 ? 1 : 2, 4);
+    putLe(bytes, 34, quint32(stream.size()), 4);
+    putLe(bytes, 46, 4, 4);
+    for (int i = 0; i < 4; ++i)
+        putLe(bytes, 54 + 4 * i, rleColours[i].rgb() & 0xffffff, 4);
+    return bytes + stream;
+}
+
+QImage readFromBytes(const QByteArray& bytes)
+{
+    qsizetype at = 0;
+    return ui::readBitmap([&](char* into, std::size_t size) {
+        const auto n = std::min<qsizetype>(qsizetype(size), bytes.size() - at);
+        std::copy_n(bytes.constData() + at, n, into);
+        at += n;
+        return std::size_t(n);
+    });
+}
+
+// Leaves freed memory of `size` bytes full of `fill`, where the next image of that size
+// is likely to be placed: a decoder that leaves pixels as allocated then shows them.
+void dirtyFreedMemory(std::size_t size, char fill)
+{
+    std::vector<std::unique_ptr<char[]>> blocks;
+    for (int i = 0; i < 8; ++i) {
+        blocks.push_back(std::make_unique<char[]>(size));
+        std::memset(blocks.back().get(), fill, size);
+    }
+}
+
 QByteArray patched(QByteArray bytes, int at, QByteArray with)
 {
     return bytes.replace(at, with.size(), with);
@@ -74,6 +126,8 @@ private slots:
     void readsAValidBitmap();
     void decodesTrueColourAsQtDoes_data();
     void decodesTrueColourAsQtDoes();
+    void unreachedRunLengthPixelsTakeColourZero_data();
+    void unreachedRunLengthPixelsTakeColourZero();
     void emptyFileIsAnEmptyPicture();
     void cannotOpenNamesFullPathAndReason_data();
     void cannotOpenNamesFullPathAndReason();
@@ -105,6 +159,9 @@ void BitmapFileTest::failuresCarryThePlayersText_data()
                                           << "Bitmap image is not valid";
     // Qt's reader would show such a file, with made-up pixels for the missing row.
     QTest::addRow("pixel_array_one_byte_short") << Contents([=] { return good.chopped(1); }) << "Stream read error";
+    // Qt gives up on an absolute run that the stream cuts short.
+    QTest::addRow("rle8_cut_inside_absolute_run")
+        << Contents([] { return runLengthBitmap(8, 4, 2, QByteArray("\0\3\2", 3)); }) << "Bitmap image is not valid";
     QTest::addRow("pixel_offset_beyond_file") << Contents([=] { return patched(good, 10, QByteArray("\xff\0\0\0", 4)); })
                                               << "Stream read error";
 }
@@ -155,16 +212,49 @@ void BitmapFileTest::decodesTrueColourAsQtDoes_data()
 void BitmapFileTest::decodesTrueColourAsQtDoes()
 {
     QFETCH(QByteArray, bytes);
-    qsizetype at = 0;
-    const QImage loaded = ui::readBitmap([&](char* into, std::size_t size) {
-        const auto n = std::min<qsizetype>(qsizetype(size), bytes.size() - at);
-        std::copy_n(bytes.constData() + at, n, into);
-        at += n;
-        return std::size_t(n);
-    });
+    const QImage loaded = readFromBytes(bytes);
     const QImage byQt = QImage::fromData(bytes, "BMP");
     QVERIFY(!byQt.isNull());
     QCOMPARE(loaded.convertToFormat(QImage::Format_RGB32), byQt.convertToFormat(QImage::Format_RGB32));
+}
+
+void BitmapFileTest::unreachedRunLengthPixelsTakeColourZero_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    // Palette indexes, top row first.
+    QTest::addColumn<QStringList>("pixels");
+    const QStringList blank = {"0000", "0000"};
+    QTest::addRow("rle8_end_of_picture_at_once") << runLengthBitmap(8, 4, 2, QByteArray("\0\1", 2)) << blank;
+    QTest::addRow("rle4_end_of_picture_at_once") << runLengthBitmap(4, 4, 2, QByteArray("\0\1", 2)) << blank;
+    QTest::addRow("rle8_only_end_of_line_codes") << runLengthBitmap(8, 4, 2, QByteArray("\0\0\0\0\0\0", 6)) << blank;
+    QTest::addRow("rle8_cut_short_after_a_run")
+        << runLengthBitmap(8, 4, 2, QByteArray("\2\1", 2)) << QStringList{"0000", "1100"};
+    QTest::addRow("rle4_cut_short_after_a_run")
+        << runLengthBitmap(4, 4, 2, QByteArray("\3\x12", 2)) << QStringList{"0000", "1210"};
+    QTest::addRow("rle8_delta_skips_pixels")
+        << runLengthBitmap(8, 4, 2, QByteArray("\0\2\1\1\1\3\0\1", 8)) << QStringList{"0300", "0000"};
+    QTest::addRow("rle8_run_past_the_row")
+        << runLengthBitmap(8, 4, 2, QByteArray("\x09\2\0\1", 4)) << QStringList{"0000", "2222"};
+    QTest::addRow("rle4_run_past_the_row")
+        << runLengthBitmap(4, 4, 2, QByteArray("\x09\x31\0\1", 4)) << QStringList{"0000", "3131"};
+    QTest::addRow("rle8_look_size_end_of_picture_at_once")
+        << runLengthBitmap(8, 199, 61, QByteArray("\0\1", 2)) << QStringList(61, QString(199, u'0'));
+}
+
+// Qt's decoders leave the pixels no run reaches as they found the memory, so a picture
+// showed different noise on every load.
+void BitmapFileTest::unreachedRunLengthPixelsTakeColourZero()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, pixels);
+    for (const char fill : {'\x5a', '\xa5'}) {
+        dirtyFreedMemory(std::size_t(pixels.front().size() + 4) * std::size_t(pixels.size()), fill);
+        const QImage image = readFromBytes(bytes);
+        QCOMPARE(image.size(), QSize(int(pixels.front().size()), int(pixels.size())));
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                QCOMPARE(image.pixelColor(x, y), rleColours[pixels[y][x].digitValue()]);
+    }
 }
 
 void BitmapFileTest::emptyFileIsAnEmptyPicture()

@@ -2,6 +2,7 @@
 // Files a player or a broken disk might leave where the game looks for its pictures and
 // banks. Runs on POSIX systems only: it makes named pipes and links to devices.
 
+#include "quiz/bankstream.h"
 #include "quiz/blockreader.h"
 #include "quiz/failure.h"
 #include "ui/picture.h"
@@ -22,7 +23,10 @@
 #include <limits>
 #include <stdexcept>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace {
 
@@ -81,6 +85,26 @@ MakeFile fifo(const char* name)
     return [=](const QDir& folder) {
         if (::mkfifo(QFile::encodeName(folder.filePath(name)).constData(), 0600) != 0)
             throw std::runtime_error("mkfifo failed");
+        return QString::fromLatin1(name);
+    };
+}
+
+// A socket bound to the name, as a program that serves on it leaves it.
+MakeFile socketNamed(const char* name)
+{
+    return [=](const QDir& folder) {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const QByteArray path = QFile::encodeName(folder.filePath(name));
+        if (std::size_t(path.size()) >= sizeof address.sun_path)
+            throw std::runtime_error("socket path too long");
+        std::memcpy(address.sun_path, path.constData(), std::size_t(path.size()));
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        const bool bound = fd >= 0 && ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+        if (fd >= 0)
+            ::close(fd);
+        if (!bound)
+            throw std::runtime_error("cannot bind a socket");
         return QString::fromLatin1(name);
     };
 }
@@ -166,17 +190,23 @@ void HostileFilesTest::failsAtOnceKeepingWhatWasThere_data()
     const auto bank = Target::Bank;
     const QString notValid = QStringLiteral("Bitmap image is not valid");
     const QString cutShort = QStringLiteral("Stream read error");
+    const QString tooLarge = QStringLiteral("Bank file too large: a draw reads at most 64 MiB");
 
     // Special files: a pipe used to block the open until a writer came, /dev/zero to be
     // read until memory or patience ran out.
     QTest::addRow("picture_named_pipe") << picture << fifo("back2.bmp") << cannotOpen(EACCES);
     QTest::addRow("picture_link_to_dev_zero") << picture << linkTo("/dev/zero", "back2.bmp") << cannotOpen(EACCES);
     QTest::addRow("picture_link_to_dev_null") << picture << linkTo("/dev/null", "b1.bmp") << cannotOpen(EACCES);
+    QTest::addRow("picture_socket") << picture << socketNamed("b3.bmp") << cannotOpen(EACCES);
     QTest::addRow("picture_folder") << picture << folderNamed("b2.bmp") << cannotOpen(EISDIR);
     QTest::addRow("bank_named_pipe") << bank << fifo("u.zol") << "File access denied";
     QTest::addRow("bank_link_to_dev_zero") << bank << linkTo("/dev/zero", "u.zol") << "File access denied";
     QTest::addRow("bank_link_to_dev_null") << bank << linkTo("/dev/null", "m.zol") << "File access denied";
+    QTest::addRow("bank_socket") << bank << socketNamed("u.zol") << "File access denied";
     QTest::addRow("bank_folder") << bank << folderNamed("g.zol") << "File access denied";
+    // Read to its end, such a bank froze every draw for half a minute.
+    QTest::addRow("bank_sparse_16_gib_header_never_ends")
+        << bank << sparse("u.zol", "header ", std::uintmax_t(16) << 30) << tooLarge;
     QTest::addRow("bank_removed_between_draws") << bank << removedAfterADraw("u.zol") << "File not found";
 
     // Sizes: the product of these used to overflow a signed 64-bit stride * height.
@@ -248,25 +278,39 @@ void HostileFilesTest::failsAtOnceKeepingWhatWasThere()
     QVERIFY2(peakResidentKb() - peakBefore < boundKb, "the peak of resident memory grew");
 }
 
-// A gigabyte of zeros behind a small picture's headers, and as a bank of one endless
-// line: the picture loads from its first 78 bytes, the bank reads as empty, and neither
-// holds more than a buffer of it.
+// A gigabyte of zeros behind a small picture's headers, and as the answer of a bank's
+// first block: the picture loads from its first 78 bytes and holds no more than a buffer
+// of it; the bank's draw stops at the ceiling, leaves that answer empty and holds no more
+// than the line it read up to there.
 void HostileFilesTest::sparseGigabyteFilesReadOnlyWhatTheyNeed()
 {
     QTemporaryDir temporary;
     const QDir folder(temporary.path());
     constexpr std::uintmax_t gigabyte = std::uintmax_t(1) << 30;
     const QString pictureFile = folder.filePath(sparse("back2.bmp", validBitmap(Qt::green), gigabyte)(folder));
-    const QString bankFile = folder.filePath(sparse("u.zol", "header ", gigabyte)(folder));
-    const long peakBefore = peakResidentKb();
+    const QString bankFile = folder.filePath(sparse("u.zol", "header\nq\n\n\n1\n", gigabyte)(folder));
+    long peakBefore = peakResidentKb();
 
     ui::Picture picture(nullptr);
     picture.loadFromFile(pictureFile);
     QCOMPARE(picture.image().size(), QSize(3, 2));
     QCOMPARE(picture.image().pixelColor(2, 1), QColor(Qt::green));
-    QVERIFY(quiz::readBlock(bankFile.toStdString(), 0) == quiz::Question{});
-
     QVERIFY2(peakResidentKb() - peakBefore < boundKb, "the peak of resident memory grew");
+
+    peakBefore = peakResidentKb();
+    quiz::Question question;
+    QString text;
+    try {
+        quiz::readBlock(bankFile.toStdString(), 0, quiz::BlockSlots::of(question));
+    } catch (const quiz::Failure& f) {
+        text = QString::fromStdString(f.what());
+    }
+    QCOMPARE(text, QStringLiteral("Bank file too large: a draw reads at most 64 MiB"));
+    QCOMPARE(question.part1, "q");
+    QCOMPARE(question.answers[0], (quiz::raspuns{"", 1}));
+    // The line grows by doubling: at most twice the ceiling, however long the file.
+    QVERIFY2(peakResidentKb() - peakBefore < long(2 * quiz::maxBankBytes / 1024) + boundKb,
+             "the draw held more than the line up to the ceiling");
 }
 
 QTEST_MAIN(HostileFilesTest)

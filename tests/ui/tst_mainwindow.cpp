@@ -5,6 +5,7 @@
 #include "ui/flatbutton.h"
 #include "ui/picture.h"
 #include "ui/radiomenu.h"
+#include "ui/shownpart.h"
 #include "ui/skinlabel.h"
 
 #include <QFile>
@@ -17,7 +18,10 @@
 #include <QTest>
 #include <QWindow>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <string>
 
 namespace {
 
@@ -56,6 +60,7 @@ private slots:
     void difficultyChoosesBank();
     void answersAreJudgedAndScored();
     void bankTextIsDecodedForDisplay();
+    void monstrousBankShowsItsQuestionAndFailsPastTheCeiling();
     void missingTestBackgroundStopsStartAfterThirdStep();
     void missingBankStopsStartAfterScreenSwitched();
     void missingTitleBackgroundKeepsTestPicture();
@@ -185,6 +190,33 @@ void MainWindowTest::bankTextIsDecodedForDisplay()
     game.choose(game.form1().Incepere1);
     QCOMPARE(game.form1().Label2->text(), QStringLiteral("1. Cine a fost \u0219ef?  "));
     QCOMPARE(game.form1().choices[0]->text(), QStringLiteral("Mo\u0219"));
+}
+
+// A bank of a 4 MB answer and then a line that never ends: the first question shows,
+// its long choice cut at its edge, and the next draw fails at the read ceiling through the
+// error box, leaving the game where it was.
+void MainWindowTest::monstrousBankShowsItsQuestionAndFailsPastTheCeiling()
+{
+    Game game;
+    auto& form = game.form1();
+    const std::string bank = game.folder.path(QStringLiteral("u.zol")).toStdString();
+    {
+        std::ofstream out(bank, std::ios::binary);
+        out << "header\r\nIntrebarea 1\r\n\r\n\r\n1\r\n" << std::string(4 << 20, 'x')
+            << "\r\n0\r\nb\r\n0\r\nc\r\nIov 1:1\r\n\r\nIntrebarea 2\r\n\r\n\r\n1\r\nNoe";
+    }
+    std::filesystem::resize_file(bank, std::uintmax_t(100) << 20);
+    game.random.queued = {0, 0, 0, 0, 0, 0, 0, 2};
+    game.choose(form.Incepere1);
+    QCOMPARE(form.Label2->text(), QStringLiteral("1. Intrebarea 1  "));
+    QCOMPARE(form.choices[0]->text(), QString(ui::mostShownCharacters(form.choices[0]->width()), u'x'));
+
+    game.log.clear();
+    game.leftClickAt(Game::overImage2);
+    QCOMPARE(game.log, (QStringList{"b2.bmp", "b3.bmp", "box: Bank file too large: a draw reads at most 64 MiB."}));
+    QCOMPARE(form.Label2->text(), QStringLiteral("1. Intrebarea 1  "));
+    QCOMPARE(form.Label1->text(), QStringLiteral("100%"));
+    QCOMPARE(form.quizState().questionNo, 2);
 }
 
 void MainWindowTest::missingTestBackgroundStopsStartAfterThirdStep()

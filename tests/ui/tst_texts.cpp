@@ -3,9 +3,11 @@
 #include "ui/apptitle.h"
 #include "ui/failurebox.h"
 #include "ui/platformchoice.h"
+#include "ui/shownpart.h"
 #include "ui/skinlabel.h"
 
 #include <QFontMetrics>
+#include <QPainter>
 #include <QTest>
 
 #include <functional>
@@ -25,6 +27,11 @@ private slots:
     void platformFromEnvironment();
     void labelRewrapsAfterChange_data();
     void labelRewrapsAfterChange();
+    void wrapsOnlyTheLinesAsked();
+    void shownPartIsWhatReachesTheControl_data();
+    void shownPartIsWhatReachesTheControl();
+    void longLineDrawnAsWhole_data();
+    void longLineDrawnAsWhole();
 };
 
 void TextsTest::failureTextEndsInFullStop_data()
@@ -151,6 +158,80 @@ void TextsTest::labelRewrapsAfterChange()
     change(*changed);
     const auto fresh = wrappingLabel(text, size, fontHeight);
     QCOMPARE(changed->grab().toImage(), fresh->grab().toImage());
+}
+
+// A bank line of megabytes used to be laid out whole, though the label shows a few lines.
+void TextsTest::wrapsOnlyTheLinesAsked()
+{
+    const QFont font = ui::designFont(QStringLiteral("Arial"), 24);
+    QStringList words;
+    for (int i = 0; i < 1000; ++i)
+        words << QStringLiteral("cuvant");
+    const QString text = words.join(u' ');
+    const QStringList all = ui::wrapAtBlanks(text, font, 433);
+    QVERIFY(all.size() > 5);
+    QCOMPARE(ui::wrapAtBlanks(text, font, 433, 5), all.mid(0, 5));
+    // A word too long to be shown whole never shares a line, however narrow its letters.
+    const QString longWord(ui::mostShownCharacters(433), u'\0');
+    QCOMPARE(ui::wrapAtBlanks(QStringLiteral("a ") + longWord + QStringLiteral("x b"), font, 433),
+             (QStringList{"a", longWord + QStringLiteral("x"), "b"}));
+}
+
+void TextsTest::shownPartIsWhatReachesTheControl_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<int>("alignment");
+    QTest::addColumn<QString>("shown");
+    const QString most(ui::mostShownCharacters(10), u'm');
+    QTest::addRow("short_line_whole") << most << int(Qt::AlignLeft) << most;
+    QTest::addRow("left_keeps_the_start") << QString(most + QStringLiteral("xy")) << int(Qt::AlignLeft) << most;
+    QTest::addRow("centred_keeps_the_middle")
+        << QString(QStringLiteral("ab") + most + QStringLiteral("cd")) << int(Qt::AlignHCenter) << most;
+}
+
+void TextsTest::shownPartIsWhatReachesTheControl()
+{
+    QFETCH(QString, line);
+    QFETCH(int, alignment);
+    QFETCH(QString, shown);
+    QCOMPARE(ui::shownPart(line, 10, Qt::Alignment(alignment)), shown);
+}
+
+void TextsTest::longLineDrawnAsWhole_data()
+{
+    QTest::addColumn<int>("alignment");
+    QTest::addRow("centred") << int(Qt::AlignHCenter);
+    QTest::addRow("left") << int(Qt::AlignLeft);
+}
+
+// Only the part of an overflowing line that reaches the label is laid out; the label must
+// look as if it drew the line whole.
+void TextsTest::longLineDrawnAsWhole()
+{
+    QFETCH(int, alignment);
+    const QFont font = ui::designFont(QStringLiteral("Arial"), 24);
+    QString word;
+    while (word.size() < 2 * ui::mostShownCharacters(433) + 2)
+        word += u"mniw"[word.size() % 4];
+    ui::SkinLabel label(nullptr, QStringLiteral("Cine ") + word + QStringLiteral(" a zis?"), Qt::Alignment(alignment),
+                        true);
+    label.setFont(font);
+    label.resize(433, 145);
+    ui::SkinLabel plain(nullptr, QString(), Qt::Alignment(alignment), false);
+    plain.setFont(font);
+    plain.resize(label.size());
+    QImage whole = plain.grab().toImage();
+    {
+        QPainter painter(&whole);
+        painter.setFont(font);
+        const int lineHeight = QFontMetrics(font).height();
+        const QString lines[] = {QStringLiteral("Cine"), word, QStringLiteral("a zis?")};
+        for (int i = 0; i < 3; ++i)
+            painter.drawText(QRect(0, i * lineHeight, 433, lineHeight),
+                             alignment | Qt::AlignTop | Qt::TextShowMnemonic | Qt::TextSingleLine | Qt::TextExpandTabs,
+                             lines[i]);
+    }
+    QCOMPARE(label.grab().toImage(), whole);
 }
 
 QTEST_MAIN(TextsTest)
