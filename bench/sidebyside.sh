@@ -12,7 +12,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=$root/build-release
 runs=${1:-30}
 
-"$root/scripts/deps.sh"
+"$root/scripts/deps.sh" play test
 
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release
 cmake --build "$build" -j"${JOBS:-$(nproc)}" --target tivelmar plain_peer bare_window first_paint answer_step_cpu
