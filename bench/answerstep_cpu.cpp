@@ -3,8 +3,10 @@
 // next-question picture that judges the checked choice and shows the next question, beside
 // the same step on the plain peer and one click on the bare window, each with the frames
 // it paints, in alternating rounds; and of a player's whole turn: the click on a choice,
-// the move to the picture and that click. With --memory, one side alone plays STEPS whole
-// turns and reports its peak and current resident memory.
+// the move to the picture and that click. With --memory, one side alone plays STEPS answer
+// steps and reports its peak and current resident memory.
+// The peer has no highlight on entering the picture, so only the answer step is like for
+// like; the game's whole turn also reads b1.bmp and b2.bmp as the pointer passes.
 // Run in data/ so that the game and the peer find their banks and pictures.
 // Usage: answer_step_cpu [STEPS_PER_ROUND [ROUNDS]]
 //        answer_step_cpu --memory game|peer [STEPS]
@@ -200,8 +202,8 @@ int memoryOfOne(const std::string& side, int steps)
         std::fprintf(stderr, "--memory takes game or peer\n");
         return 2;
     }
-    player.wholeTurn(steps);
-    std::printf("%s after %d turns: %s\n", side.c_str(), steps, residentMemory().c_str());
+    player.answerStep(steps);
+    std::printf("%s after %d answer steps: %s\n", side.c_str(), steps, residentMemory().c_str());
     return 0;
 }
 

@@ -5,7 +5,7 @@
 #   start-up to first paint, and resident memory at that moment, median of RUNS starts each;
 #   CPU per answer step and per whole turn beside the peer's and a bare click (bench/barewindow.cpp),
 #   median of 9 rounds of 400;
-#   peak and current resident memory after 400 whole turns, game and peer alone, RUNS/10 each in turn.
+#   peak and current resident memory after 400 answer steps, game and peer alone, RUNS/10 each in turn.
 # Usage: bench/sidebyside.sh [RUNS]      (builds into build-release/ with JOBS jobs, all cores by default)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
