@@ -1,11 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // CPU time of one answer step through the real main window, the click on the
 // next-question picture that judges the checked choice and shows the next question, beside
-// one click on the bare window, each with the frames it paints, in alternating rounds; and
-// of a player's whole turn: the click on a choice, the move to the picture and that click.
-// Run in data/ so that the game finds its banks and pictures.
+// the same step on the plain peer and one click on the bare window, each with the frames
+// it paints, in alternating rounds; and of a player's whole turn: the click on a choice,
+// the move to the picture and that click. With --memory, one side alone plays STEPS answer
+// steps and reports its peak and current resident memory.
+// The peer has no highlight on entering the picture, so only the answer step is like for
+// like; the game's whole turn also reads b1.bmp and b2.bmp as the pointer passes.
+// Run in data/ so that the game and the peer find their banks and pictures.
 // Usage: answer_step_cpu [STEPS_PER_ROUND [ROUNDS]]
+//        answer_step_cpu --memory game|peer [STEPS]
 #include "barewindow.h"
+#include "plainpeer.h"
 
 #include "quiz/clockrandomsource.h"
 #include "ui/appearance.h"
@@ -23,6 +29,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <fstream>
+#include <memory>
+#include <string>
 #include <functional>
 #include <vector>
 
@@ -94,65 +103,153 @@ double median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
+// What a player does on one window: where its picture and its right choice are, and the
+// control whose paints prove that a step drew its frame.
+struct Player {
+    QWindow* window;
+    QPoint onPicture;
+    std::function<const QWidget*()> rightChoice;
+    std::unique_ptr<PaintCount> painted;
+
+    // As a player answers: a click on the right choice, then on the picture, the pointer
+    // passing from one to the other. Always the right one: a wrong answer would open the
+    // game's modal incorrect-answer window.
+    void chooseRight() const
+    {
+        click(window, rightChoice()->geometry().topLeft() + QPoint(6, 12));
+        QTest::mouseMove(window, onPicture);
+        paintFrame();
+    }
+    void answer() const { click(window, onPicture); }
+    double answerStep(int steps) const
+    {
+        return cpuPerStep(steps, [this] { chooseRight(); }, [this] { answer(); }, *painted);
+    }
+    double wholeTurn(int steps) const
+    {
+        return cpuPerStep(steps, [] {}, [this] {
+            chooseRight();
+            answer();
+        }, *painted);
+    }
+};
+
+Player playerOf(ui::TForm1& game)
+{
+    game.Incepere1->trigger();
+    paintFrame();
+    return {game.windowHandle(), game.Image2->geometry().center(),
+            [&game]() -> const QWidget* {
+                const auto& answers = game.quizState().answers;
+                const auto right = std::find_if(answers.begin(), answers.end(), [](const auto& a) { return a.corect != 0; });
+                if (right == answers.end()) {
+                    std::fprintf(stderr, "question %d has no right answer\n", game.quizState().questionNo);
+                    std::exit(1);
+                }
+                return game.choices[std::size_t(right - answers.begin())];
+            },
+            std::make_unique<PaintCount>(game.Label2)};
+}
+
+Player playerOf(PlainPeer& peer)
+{
+    peer.startTest();
+    paintFrame();
+    return {peer.windowHandle(), peer.picture->geometry().center(),
+            [&peer]() -> const QWidget* { return peer.choices[std::size_t(peer.rightChoice())]; },
+            std::make_unique<PaintCount>(peer.question)};
+}
+
+bool exposed(QWidget& window)
+{
+    window.show();
+    return QTest::qWaitForWindowExposed(&window);
+}
+
+// Peak and current resident memory of this process, as the kernel counts them.
+std::string residentMemory()
+{
+    std::ifstream status("/proc/self/status");
+    std::string field;
+    std::string found;
+    while (status >> field)
+        if ((field == "VmHWM:" || field == "VmRSS:") && status >> field)
+            found += (found.empty() ? "peak " : ", now ") + field + " kB";
+    return found;
+}
+
+int memoryOfOne(const std::string& side, int steps)
+{
+    std::unique_ptr<quiz::ClockRandomSource> random;
+    std::unique_ptr<ui::Forms> forms;
+    std::unique_ptr<PlainPeer> peer;
+    Player player;
+    // Each side set up as its own program sets itself up.
+    if (side == "game") {
+        ui::setUpAppearance();
+        random = std::make_unique<quiz::ClockRandomSource>();
+        forms = std::make_unique<ui::Forms>(*random);
+        if (!exposed(forms->Form1))
+            return 1;
+        player = playerOf(forms->Form1);
+    } else if (side == "peer") {
+        QFont::insertSubstitution(QStringLiteral("Arial Black"), QStringLiteral("Lato Black"));
+        peer = std::make_unique<PlainPeer>();
+        if (!exposed(*peer))
+            return 1;
+        player = playerOf(*peer);
+    } else {
+        std::fprintf(stderr, "--memory takes game or peer\n");
+        return 2;
+    }
+    player.answerStep(steps);
+    std::printf("%s after %d answer steps: %s\n", side.c_str(), steps, residentMemory().c_str());
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
     qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
     QApplication application(argc, argv);
+    if (argc > 1 && std::string_view(argv[1]) == "--memory")
+        return memoryOfOne(argc > 2 ? argv[2] : "", argc > 3 ? std::atoi(argv[3]) : 400);
     const int steps = argc > 1 ? std::atoi(argv[1]) : 400;
     const int rounds = argc > 2 ? std::atoi(argv[2]) : 9;
     ui::setUpAppearance();
 
     quiz::ClockRandomSource random;
     ui::Forms forms(random);
-    ui::TForm1& game = forms.Form1;
-    game.show();
+    PlainPeer peerWindow;
     BareWindow bare;
-    bare.show();
-    if (!QTest::qWaitForWindowExposed(&game) || !QTest::qWaitForWindowExposed(&bare))
+    if (!exposed(forms.Form1) || !exposed(peerWindow) || !exposed(bare))
         return 1;
-    game.Incepere1->trigger();
-    paintFrame();
-    const PaintCount gameQuestion(game.Label2);
+    const Player game = playerOf(forms.Form1);
+    const Player peer = playerOf(peerWindow);
     const auto bareLabels = bare.findChildren<QLabel*>();
     const PaintCount bareQuestion(*std::find_if(bareLabels.begin(), bareLabels.end(), [](const QLabel* label) { return label->wordWrap(); }));
-
-    // As a player answers: a click on the right choice, then on the picture, the pointer
-    // passing from one to the other. Always the right one: a wrong answer would open the
-    // modal incorrect-answer window.
-    const QPoint onPicture = game.Image2->geometry().center();
-    const auto chooseRight = [&] {
-        const auto& answers = game.quizState().answers;
-        const auto right = std::find_if(answers.begin(), answers.end(), [](const auto& a) { return a.corect != 0; });
-        if (right == answers.end()) {
-            std::fprintf(stderr, "question %d has no right answer\n", game.quizState().questionNo);
-            std::exit(1);
-        }
-        const QRadioButton* choice = game.choices[std::size_t(right - answers.begin())];
-        click(game.windowHandle(), choice->geometry().topLeft() + QPoint(6, 12));
-        QTest::mouseMove(game.windowHandle(), onPicture);
-        paintFrame();
-    };
-    const auto answer = [&] { click(game.windowHandle(), onPicture); };
-    const auto nothing = [] {};
-    const auto wholeTurn = [&] {
-        chooseRight();
-        answer();
-    };
     const auto bareClick = [&] { click(bare.windowHandle(), QPoint(240, 200)); };
 
-    std::vector<double> answerSteps;
-    std::vector<double> wholeTurns;
-    std::vector<double> bareClicks;
+    std::vector<double> gameSteps, peerSteps, gameTurns, peerTurns, bareClicks;
     for (int round = 0; round < rounds; ++round) {
-        answerSteps.push_back(cpuPerStep(steps, chooseRight, answer, gameQuestion));
-        wholeTurns.push_back(cpuPerStep(steps, nothing, wholeTurn, gameQuestion));
-        bareClicks.push_back(cpuPerStep(steps, nothing, bareClick, bareQuestion));
+        gameSteps.push_back(game.answerStep(steps));
+        peerSteps.push_back(peer.answerStep(steps));
+        gameTurns.push_back(game.wholeTurn(steps));
+        peerTurns.push_back(peer.wholeTurn(steps));
+        bareClicks.push_back(cpuPerStep(steps, [] {}, bareClick, bareQuestion));
     }
-    const double bareCost = median(bareClicks);
-    std::printf("CPU, median of %d rounds of %d: bare click %.1f us; answer step (the click on the picture) %.1f us, "
-                "ratio %.2f; whole turn (choice, move, answer step) %.1f us, ratio %.2f\n",
-                rounds, steps, bareCost, median(answerSteps), median(answerSteps) / bareCost, median(wholeTurns),
-                median(wholeTurns) / bareCost);
+    const auto range = [](const std::vector<double>& v) {
+        const auto [low, high] = std::minmax_element(v.begin(), v.end());
+        return QStringLiteral("%1-%2").arg(*low, 0, 'f', 0).arg(*high, 0, 'f', 0).toStdString();
+    };
+    std::printf("CPU per step, median (range) of %d rounds of %d, in us:\n"
+                "  answer step (the click on the picture): game %.1f (%s), peer %.1f (%s), ratio %.2f\n"
+                "  whole turn (choice, move, answer step): game %.1f (%s), peer %.1f (%s), ratio %.2f\n"
+                "  bare click %.1f (%s); game's answer step / bare click %.2f\n",
+                rounds, steps, median(gameSteps), range(gameSteps).c_str(), median(peerSteps),
+                range(peerSteps).c_str(), median(gameSteps) / median(peerSteps), median(gameTurns),
+                range(gameTurns).c_str(), median(peerTurns), range(peerTurns).c_str(),
+                median(gameTurns) / median(peerTurns), median(bareClicks), range(bareClicks).c_str(),
+                median(gameSteps) / median(bareClicks));
 }

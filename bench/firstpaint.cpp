@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up to first paint of two programs, run in turn: the time from just before each
-// is started until Qt reports its first flush to the screen. Prints the medians and their
-// ratio. Usage: first_paint RUNS PROGRAM BASELINE
+// is started until Qt reports its first flush to the screen, and the resident memory
+// (VmRSS) each holds at that moment. Prints the medians and their ratios.
+// Usage: first_paint RUNS PROGRAM BASELINE
 #include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <fstream>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -17,8 +19,23 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+struct FirstPaint {
+    double milliseconds;
+    double residentKb;
+};
+
+double residentKb(pid_t process)
+{
+    std::ifstream status("/proc/" + std::to_string(process) + "/status");
+    std::string field;
+    while (status >> field)
+        if (field == "VmRSS:" && status >> field)
+            return std::atof(field.c_str());
+    return 0;
+}
+
 // Qt's widget painting log announces each flush; the first one ends the measurement.
-double millisecondsToFirstFlush(const char* program)
+FirstPaint firstFlush(const char* program)
 {
     int out[2];
     if (::pipe(out) != 0) {
@@ -49,6 +66,7 @@ double millisecondsToFirstFlush(const char* program)
             seen.erase(0, seen.size() - 64);
     }
     const auto end = Clock::now();
+    const double resident = residentKb(child);
     ::kill(child, SIGKILL);
     ::waitpid(child, nullptr, 0);
     ::close(out[0]);
@@ -56,7 +74,7 @@ double millisecondsToFirstFlush(const char* program)
         std::fprintf(stderr, "%s ended without painting\n", program);
         std::exit(1);
     }
-    return std::chrono::duration<double, std::milli>(end - start).count();
+    return {std::chrono::duration<double, std::milli>(end - start).count(), resident};
 }
 
 double median(std::vector<double> values)
@@ -74,15 +92,25 @@ int main(int argc, char* argv[])
         return 2;
     }
     const int runs = std::atoi(argv[1]);
-    std::vector<double> program;
-    std::vector<double> baseline;
+    std::vector<double> program, baseline, programKb, baselineKb;
     // One unmeasured start each fills the file cache.
-    millisecondsToFirstFlush(argv[2]);
-    millisecondsToFirstFlush(argv[3]);
+    firstFlush(argv[2]);
+    firstFlush(argv[3]);
     for (int i = 0; i < runs; ++i) {
-        program.push_back(millisecondsToFirstFlush(argv[2]));
-        baseline.push_back(millisecondsToFirstFlush(argv[3]));
+        const FirstPaint a = firstFlush(argv[2]);
+        const FirstPaint b = firstFlush(argv[3]);
+        program.push_back(a.milliseconds);
+        baseline.push_back(b.milliseconds);
+        programKb.push_back(a.residentKb);
+        baselineKb.push_back(b.residentKb);
     }
-    std::printf("start-up to first paint, median of %d: %s %.1f ms, %s %.1f ms, ratio %.2f\n", runs, argv[2],
-                median(program), argv[3], median(baseline), median(program) / median(baseline));
+    const auto range = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return std::to_string(int(v.front())) + "-" + std::to_string(int(v.back()));
+    };
+    std::printf("start-up to first paint, median (range) of %d: %s %.1f ms (%s), %s %.1f ms (%s), ratio %.2f\n"
+                "resident at first paint: %s %.0f kB, %s %.0f kB, ratio %.2f\n",
+                runs, argv[2], median(program), range(program).c_str(), argv[3], median(baseline),
+                range(baseline).c_str(), median(program) / median(baseline), argv[2], median(programKb), argv[3],
+                median(baselineKb), median(programKb) / median(baselineKb));
 }

@@ -11,6 +11,7 @@ for dll in "${imports[@]}"; do
   case $dll in
     kernel32.dll | user32.dll | gdi32.dll | advapi32.dll | shell32.dll | ole32.dll | oleaut32.dll | \
       comdlg32.dll | imm32.dll | winmm.dll | ws2_32.dll | uxtheme.dll | dwmapi.dll | shcore.dll | \
+      shlwapi.dll | winspool.drv | \
       version.dll | netapi32.dll | userenv.dll | setupapi.dll | wtsapi32.dll | authz.dll | \
       d3d9.dll | d3d11.dll | dxgi.dll | dwrite.dll | uuid.dll | msvcrt.dll | mpr.dll | \
       api-ms-win-*.dll) echo "system: $dll" ;;
