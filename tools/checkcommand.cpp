@@ -25,6 +25,8 @@ struct Problem {
     long line;
     std::string text;
     bool warning = false;
+    // Another place in the files named on the command line, shown as the user wrote it.
+    std::string place = {};
 };
 
 constexpr std::array<Field, 3> flagFields{Field::FlagA, Field::FlagB, Field::FlagC};
@@ -96,7 +98,10 @@ private:
     void noteEncodings();
     void warnOfLoneAmpersands();
     void warnOfMixedEncodings();
-    void report(long line, std::string text) { problems_.push_back({line, std::move(text)}); }
+    void report(long line, std::string text, std::string place = {})
+    {
+        problems_.push_back({line, std::move(text), false, std::move(place)});
+    }
     void warn(long line, std::string text) { problems_.push_back({line, std::move(text), true}); }
 
     std::ostream& out_;
@@ -153,7 +158,7 @@ void Checker::checkFile(const std::string& file)
                      [](const Problem& a, const Problem& b) { return a.line < b.line; });
     for (const auto& problem : problems_)
         out_ << file_ << ':' << problem.line << ": " << (problem.warning ? "warning: " : "")
-             << terminalText(problem.text) << '\n';
+             << terminalText(problem.text) << problem.place << '\n';
     // A file that cannot be read has no line to point at.
     if (failure)
         out_ << file_ << ": " << terminalText(*failure) << '\n';
@@ -283,7 +288,7 @@ void Checker::judgeBlock()
         const std::string here = file_ + ":" + std::to_string(first);
         const auto [seen, isNew] = seenQuestions_.emplace(question, here);
         if (!isNew)
-            report(first, "question already stands at " + seen->second);
+            report(first, "question already stands at ", seen->second);
     }
 
     if (std::all_of(flagRead_.begin(), flagRead_.end(), [](bool read) { return read; })) {

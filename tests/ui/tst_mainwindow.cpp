@@ -288,7 +288,11 @@ void MainWindowTest::menuOpensOnRightRelease_data()
     QTest::addRow("question_label") << QPoint(100, 60) << true << true << QStringList{};
     QTest::addRow("choice") << QPoint(100, 195) << true << true << QStringList{};
     QTest::addRow("next_picture_after_its_looks") << Game::overImage2 << true << true << QStringList{"b3.bmp", "b2.bmp"};
+#ifndef Q_OS_WIN
+    // On Windows the band is the system's caption: its events never reach the window's controls
+    // (windows.ui.desktop tests its hit test).
     QTest::addRow("drag_strip") << QPoint(100, 10) << false << false << QStringList{};
+#endif
     QTest::addRow("right_of_drag_strip") << QPoint(435, 20) << false << true << QStringList{};
     QTest::addRow("below_drag_strip") << QPoint(100, 25) << false << true << QStringList{};
 }
@@ -367,6 +371,9 @@ void MainWindowTest::controlsStackAsDesigned()
 
 void MainWindowTest::fontsResolveToFreeFamilies_data()
 {
+#ifdef Q_OS_WIN
+    QSKIP("Windows has Arial and MS Sans Serif of its own; the free twins stand in elsewhere");
+#endif
     QTest::addColumn<WidgetOf>("widget");
     QTest::addColumn<QString>("family");
     QTest::addColumn<QString>("style");

@@ -75,18 +75,23 @@ void NextButtonTest::looksFollowPointerAndButtons_data()
         press(g, Qt::RightButton, Game::overImage2);
         release(g, Qt::RightButton, Game::overBackground);
     }) << QStringList{"b2.bmp", "b3.bmp", "b1.bmp"} << 1 << true;
+#ifndef Q_OS_WIN
+    // On Windows the band is the system's caption, and the pointer there no control's.
     QTest::addRow("right_release_in_strip_keeps_pressed_look") << Script([](Game& g) {
         press(g, Qt::RightButton, Game::overImage2);
         release(g, Qt::RightButton, inStrip);
     }) << QStringList{"b2.bmp", "b3.bmp"} << 1 << false;
+#endif
     QTest::addRow("highlight_stays_over_help_button") << Script([](Game& g) {
         g.moveTo(Game::overImage2);
         g.moveTo(overHelpButton);
     }) << QStringList{"b2.bmp"} << 1 << false;
+#ifndef Q_OS_WIN
     QTest::addRow("highlight_stays_through_strip") << Script([](Game& g) {
         g.moveTo(Game::overImage2);
         g.moveTo(inStrip);
     }) << QStringList{"b2.bmp"} << 1 << false;
+#endif
 }
 
 void NextButtonTest::looksFollowPointerAndButtons()

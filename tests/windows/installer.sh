@@ -3,7 +3,8 @@
 # The Windows installer as a player meets it, in a fresh wine prefix on an Xvfb of its own: a
 # silent install, the Start-menu shortcut and its working folder, the entry among the installed
 # programs, the game started from the shortcut with its title window at (330, 132), a test
-# started from its menu showing a question, and an uninstall that leaves nothing behind.
+# started from its menu showing a question, the window moved by its title band, its "X", and an
+# uninstall that leaves nothing behind.
 # Usage: installer.sh SETUP.EXE ZIP ROOT SHOTDIR    (the screenshots go into SHOTDIR)
 set -euo pipefail
 . "$(dirname "$0")/../desktop/xvfb.sh"
@@ -17,11 +18,12 @@ export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 winval() { wine cmd /c echo "%$1%" 2>/dev/null | tr -d '\r'; }
 key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tivelmar'
 
+# The display first: wine's desktop process, started by the first wine command, picks the
+# display driver for every program of the prefix.
+start_xvfb "$work" || fail "Xvfb did not start"
 wineboot --init >"$work/wineboot.log" 2>&1
-wineserver -w
 # Arial as on Windows: its metric twin, as the tests' fonts.
 wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v Arial /d 'Liberation Sans' /f >/dev/null 2>&1
-start_xvfb "$work" || fail "Xvfb did not start"
 
 step "silent install"
 wine "$setup" /S >"$work/setup.log" 2>&1 || fail "the installer failed"
@@ -92,8 +94,35 @@ echo "shot: $shots/windows-question.png"
 [ -n "$question" ] || fail "no question showed after Incepere test (blue $blue, black $black)"
 echo "question label: $blue blue pixels, $black black"
 
+step "moving the window by its title band"
+# A real press and drag: the band answers the system's hit test as a caption, and the system
+# moves the window; the "X" corner stays a button.
+xdotool mousemove 530 142
+sleep 0.3
+xdotool mousedown 1
+for _ in 1 2 3 4 5; do sleep 0.2; xdotool mousemove_relative -- -20 10; done
+xdotool mouseup 1
+moved=""
+for _ in $(seq 20); do
+  sleep 0.3
+  if xwininfo -root -tree | grep -q ' 480x330+230+182 '; then moved=yes; break; fi
+done
+[ -n "$moved" ] || fail "a drag of the title band did not move the window: $(xwininfo -root -tree | grep 480x330)"
+echo "dragged by 100 px left and 50 down: the window stands at 230,182"
+
+step "the X button"
+xdotool mousemove $((230 + 465)) $((182 + 15))
+sleep 0.3
+xdotool click 1
+closed=""
+for _ in $(seq 20); do
+  sleep 0.3
+  if ! xwininfo -root -tree | grep -q ' 480x330+'; then closed=yes; break; fi
+done
+[ -n "$closed" ] || fail "the X button did not close the game"
+echo "the game closed"
+
 step "uninstall"
-xdotool mousemove $((330 + 465)) $((132 + 15)) click 1
 wine "$folder\\Uninstall.exe" /S >"$work/uninstall.log" 2>&1 || fail "the uninstaller failed"
 # The uninstaller runs on from a copy of itself; the prefix is idle once it is done.
 wineserver -w
