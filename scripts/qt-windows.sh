@@ -49,10 +49,10 @@ tar -xf "$work"/qt6-base_*.orig.tar.* -C "$work"
 source_dir=$(find "$work" -mindepth 1 -maxdepth 1 -type d -name 'qtbase*' | head -n1)
 
 # Only what the game and its suites use: Core, Gui, Widgets and Test, with the windows and
-# offscreen platforms, PNG and BMP pictures and the system's own fonts. tabletevent needs a
-# header that Debian's source leaves out; dynamicgl stays on for Windows even without OpenGL and
-# then fails; the DirectWrite 3 font database builds only along with Direct2D, and Qt 6.4 uses
-# the GDI one unless asked.
+# offscreen platforms (the latter draws text with the bundled FreeType) and PNG and BMP
+# pictures. tabletevent needs a header that Debian's source leaves out; dynamicgl stays on for
+# Windows even without OpenGL and then fails; the DirectWrite 3 font database builds only along
+# with Direct2D, and Qt 6.4 uses the GDI one unless asked.
 cmake -S "$source_dir" -B "$work/build" -G Ninja \
   -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
   -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" \
@@ -62,7 +62,7 @@ cmake -S "$source_dir" -B "$work/build" -G Ninja \
   -DFEATURE_opengl=OFF -DFEATURE_dynamicgl=OFF -DFEATURE_tabletevent=OFF \
   -DFEATURE_network=OFF -DFEATURE_sql=OFF -DFEATURE_dbus=OFF -DFEATURE_printsupport=OFF \
   -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF -DFEATURE_direct2d=OFF -DFEATURE_directwrite3=OFF \
-  -DFEATURE_vulkan=OFF -DFEATURE_freetype=OFF -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_ico=OFF \
+  -DFEATURE_vulkan=OFF -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_ico=OFF \
   -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF -DFEATURE_system_pcre2=OFF \
   -DFEATURE_system_harfbuzz=OFF \
   >"$work/configure.log" 2>&1 || { tail -n 60 "$work/configure.log" >&2; exit 1; }
