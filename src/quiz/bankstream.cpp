@@ -2,7 +2,6 @@
 #include "quiz/bankstream.h"
 
 #include "quiz/failure.h"
-#include "quiz/lineends.h"
 #include "quiz/numberparse.h"
 
 #include <algorithm>
@@ -18,16 +17,18 @@ constexpr std::size_t bufferSize = 64 * 1024;
 constexpr std::size_t maxNumberRun = 32;
 constexpr char endOfFileMark = 0x1a;
 
-// The first read takes about what the lines the reader means to pass hold, in whole
-// pages, so a block near the start of a large bank costs a page instead of the buffer.
-// Bank lines hold a dozen bytes on average; allowing 64 each, a second read is rare.
-std::size_t firstReadFor(std::uint64_t linesWanted)
+// Passes up to `count` line ends (LF) in [from, to) and returns one past the last one passed,
+// or `to` when there are fewer; `passed` grows by how many it passed.
+const char* passLineEnds(const char* from, const char* to, std::uint64_t count, std::uint64_t& passed)
 {
-    constexpr std::uint64_t bytesPerLine = 64;
-    constexpr std::uint64_t page = 4096;
-    if (linesWanted >= bufferSize / bytesPerLine)
-        return bufferSize;
-    return static_cast<std::size_t>(std::max(page, (linesWanted * bytesPerLine + page - 1) / page * page));
+    for (std::uint64_t left = count; left > 0; --left) {
+        const auto* lf = static_cast<const char*>(std::memchr(from, '\n', static_cast<std::size_t>(to - from)));
+        if (!lf)
+            return to;
+        from = lf + 1;
+        ++passed;
+    }
+    return from;
 }
 
 bool isSkippedByNumbers(char c)
@@ -37,10 +38,9 @@ bool isSkippedByNumbers(char c)
 
 } // namespace
 
-BankStream::BankStream(std::string_view fileName, std::uint64_t linesWanted)
+BankStream::BankStream(std::string_view fileName)
     : buffer_(std::make_unique_for_overwrite<char[]>(bufferSize))
     , file_(fileName)
-    , nextRead_(firstReadFor(linesWanted))
     , pos_(buffer_.get())
     , end_(buffer_.get())
     , unmarked_(buffer_.get())
@@ -56,7 +56,7 @@ bool BankStream::fill()
 {
     if (drained_)
         return false;
-    const std::uint64_t wanted = std::min<std::uint64_t>(std::exchange(nextRead_, bufferSize), maxBankBytes - readSoFar_);
+    const std::uint64_t wanted = std::min<std::uint64_t>(bufferSize, maxBankBytes - readSoFar_);
     if (wanted == 0) {
         char beyond;
         if (file_.read(&beyond, 1) != 0)

@@ -27,8 +27,7 @@ inline constexpr std::uint64_t maxBankBytes = 64 * 1024 * 1024;
 // that needs a byte past maxBankBytes fails with "Bank file too large".
 class BankStream {
 public:
-    // `linesWanted`: how many lines the reader means to read or pass, if it knows.
-    explicit BankStream(std::string_view fileName, std::uint64_t linesWanted = UINT64_MAX);
+    explicit BankStream(std::string_view fileName);
     BankStream(const BankStream&) = delete;
     BankStream& operator=(const BankStream&) = delete;
 
@@ -55,7 +54,6 @@ private:
     // Allocated before the file is opened, so a failed allocation holds no file.
     std::unique_ptr<char[]> buffer_;
     ReadOnlyFile file_;
-    std::size_t nextRead_;
     std::uint64_t readSoFar_ = 0;
     const char* pos_ = nullptr;
     const char* end_ = nullptr;

@@ -58,9 +58,7 @@ void readBlock(std::string_view fileName, std::uint64_t k, const BlockSlots& int
     // 11 × k lines, or all of them when that number does not fit.
     constexpr auto most = std::numeric_limits<std::uint64_t>::max();
     const std::uint64_t skipped = k > most / linesPerBlock ? most : k * linesPerBlock;
-    // The header, the skipped lines and the block.
-    const std::uint64_t wanted = k > (most - 1) / linesPerBlock - 1 ? most : 1 + (k + 1) * linesPerBlock;
-    BankStream in(fileName, wanted);
+    BankStream in(fileName);
     in.skipLine();
     in.skipLines(skipped);
     for (int field = 0; field < fieldCount; ++field)
