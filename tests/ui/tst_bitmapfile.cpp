@@ -207,6 +207,11 @@ void BitmapFileTest::decodesTrueColourAsQtDoes_data()
     QTest::addRow("v4_header") << trueColourBitmap(3, 2, 108, 0, false);
     QTest::addRow("v5_header_top_down") << trueColourBitmap(3, 2, 124, 0, true);
     QTest::addRow("look_size") << trueColourBitmap(199, 61, 40, 0, false);
+    for (const char* shipped : {"back_prima.bmp", "back2.bmp", "b1.bmp", "b2.bmp", "b3.bmp"}) {
+        QFile file(QStringLiteral(TIVELMAR_DATA_DIR "/") + QLatin1String(shipped));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QTest::addRow("shipped_%s", shipped) << file.readAll();
+    }
 }
 
 void BitmapFileTest::decodesTrueColourAsQtDoes()

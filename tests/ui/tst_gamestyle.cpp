@@ -2,6 +2,7 @@
 #include "ui/gamestyle.h"
 
 #include <QImage>
+#include <QPalette>
 #include <QPainter>
 #include <QStyleFactory>
 #include <QStyleOptionButton>
@@ -12,9 +13,9 @@
 
 namespace {
 
-// The indicator of one choice in `state`, drawn by `style` at `scale` onto the blue of the
-// choices, 3 pixels in from the corner.
-QImage indicator(const QStyle& style, QStyle::State state, int scale)
+// The indicator of one choice in `state` and `palette`, drawn by `style` at `scale` onto the
+// blue of the choices, 3 pixels in from the corner.
+QImage indicator(const QStyle& style, QStyle::State state, int scale, const QPalette& palette = {})
 {
     QImage image(QSize(19, 19) * scale, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(scale);
@@ -22,6 +23,7 @@ QImage indicator(const QStyle& style, QStyle::State state, int scale)
     QStyleOptionButton option;
     option.state = state;
     option.rect = QRect(3, 3, 13, 13);
+    option.palette = palette;
     QPainter painter(&image);
     style.drawPrimitive(QStyle::PE_IndicatorRadioButton, &option, &painter);
     return image;
@@ -56,8 +58,8 @@ void GameStyleTest::choiceIndicatorLooksAsTheClassicStyleDrawsIt_data()
     QTest::addRow("scale_2") << 2;
 }
 
-// Each look is drawn twice, after other looks, so that a reused render shows up if it
-// belongs to another state.
+// Each look is drawn twice, in two palettes, after other looks, so that a reused render shows
+// up if it belongs to another state or palette.
 void GameStyleTest::choiceIndicatorLooksAsTheClassicStyleDrawsIt()
 {
     QFETCH(int, scale);
@@ -72,16 +74,25 @@ void GameStyleTest::choiceIndicatorLooksAsTheClassicStyleDrawsIt()
         QStyle::State_On,
         QStyle::State_Off,
     };
+    QPalette dark;
+    dark.setColor(QPalette::Base, Qt::darkRed);
+    dark.setColor(QPalette::Text, Qt::yellow);
+    dark.setColor(QPalette::WindowText, Qt::yellow);
+    const QPalette palettes[] = {QPalette(), dark};
     for (int round = 0; round < 2; ++round)
-        for (const QStyle::State state : looks) {
-            const QImage expected = indicator(*classic, state, scale);
-            const QImage drawn = indicator(game, state, scale);
-            // Edge pixels blend once more through the stored render: a step of rounding.
-            QVERIFY2(largestDifference(drawn, expected) <= 2,
-                     qPrintable(QStringLiteral("state %1, round %2").arg(uint(state)).arg(round)));
-        }
-    // The looks differ from each other, or the comparison above would prove nothing.
+        for (const QPalette& palette : palettes)
+            for (const QStyle::State state : looks) {
+                const QImage expected = indicator(*classic, state, scale, palette);
+                const QImage drawn = indicator(game, state, scale, palette);
+                // Edge pixels blend once more through the stored render: a step of rounding.
+                QVERIFY2(largestDifference(drawn, expected) <= 2,
+                         qPrintable(QStringLiteral("state %1, palette %2, round %3")
+                                        .arg(uint(state)).arg(&palette - palettes).arg(round)));
+            }
+    // The looks and the palettes differ from each other, or the comparison above would prove
+    // nothing.
     QVERIFY(largestDifference(indicator(*classic, looks[0], scale), indicator(*classic, looks[1], scale)) > 50);
+    QVERIFY(largestDifference(indicator(*classic, looks[1], scale), indicator(*classic, looks[1], scale, dark)) > 50);
 }
 
 QTEST_MAIN(GameStyleTest)

@@ -6,6 +6,9 @@
 #include "ui/shownpart.h"
 #include "ui/skinlabel.h"
 
+#include "quiz/textdecode.h"
+
+#include <QFile>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QTest>
@@ -32,6 +35,8 @@ private slots:
     void shownPartIsWhatReachesTheControl();
     void longLineDrawnAsWhole_data();
     void longLineDrawnAsWhole();
+    void wrapOfEveryShippedTextMatchesMeasuringEachLine_data();
+    void wrapOfEveryShippedTextMatchesMeasuringEachLine();
 };
 
 void TextsTest::failureTextEndsInFullStop_data()
@@ -232,6 +237,75 @@ void TextsTest::longLineDrawnAsWhole()
                              lines[i]);
     }
     QCOMPARE(label.grab().toImage(), whole);
+}
+
+// The texts the labels wrap: every question of the shipped banks, numbered as shown, and its
+// verdict; decoded line by line, as the game does.
+struct ShippedTexts {
+    QStringList questions;
+    QStringList verdicts;
+};
+
+ShippedTexts shippedTexts()
+{
+    ShippedTexts texts;
+    for (const char* bank : {"u.zol", "m.zol", "g.zol"}) {
+        QFile file(QStringLiteral(TIVELMAR_DATA_DIR "/") + QLatin1String(bank));
+        if (!file.open(QIODevice::ReadOnly))
+            qFatal("cannot read %s", bank);
+        const QList<QByteArray> lines = file.readAll().split('\n');
+        const auto line = [&](qsizetype at) {
+            const QByteArray bytes = lines.value(at).chopped(lines.value(at).endsWith('\r') ? 1 : 0);
+            return QString::fromStdString(quiz::bankTextToUtf8(bytes.toStdString()));
+        };
+        for (qsizetype first = 1; first + 10 < lines.size(); first += 11) {
+            texts.questions << QStringLiteral("%1. %2 %3 %4").arg((first - 1) / 11 + 1).arg(line(first), line(first + 1), line(first + 2));
+            for (int answer = 0; answer < 3; ++answer)
+                if (lines.value(first + 3 + 2 * answer).trimmed() == "1")
+                    texts.verdicts << QStringLiteral("Raspunsul corect este \"%1\" . Vezi: %2.")
+                                          .arg(line(first + 4 + 2 * answer), line(first + 9));
+        }
+    }
+    return texts;
+}
+
+// The plain greedy wrap: each candidate line measured as drawn.
+QStringList wrapMeasuringEachLine(const QString& text, const QFont& font, int width)
+{
+    const QFontMetrics metrics(font);
+    const auto fits = [&](const QString& line) {
+        return metrics.size(Qt::TextShowMnemonic | Qt::TextSingleLine | Qt::TextExpandTabs, line).width() <= width;
+    };
+    QStringList lines;
+    for (const QString& word : text.split(u' ')) {
+        if (!lines.isEmpty() && fits(lines.back() + u' ' + word))
+            lines.back() += u' ' + word;
+        else
+            lines << word;
+    }
+    return lines;
+}
+
+// The wrap guesses most widths from the characters' advances; this catches a guess that
+// drifts from what measuring every line gives, at the sizes and widths the labels use.
+void TextsTest::wrapOfEveryShippedTextMatchesMeasuringEachLine_data()
+{
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QFont>("font");
+    QTest::addColumn<int>("width");
+    const ShippedTexts texts = shippedTexts();
+    QTest::addRow("questions") << texts.questions << ui::designFont(QStringLiteral("Arial"), 24) << 433;
+    QTest::addRow("verdicts") << texts.verdicts << ui::designFont(QStringLiteral("Arial"), 16, true) << 313;
+}
+
+void TextsTest::wrapOfEveryShippedTextMatchesMeasuringEachLine()
+{
+    QFETCH(QStringList, texts);
+    QFETCH(QFont, font);
+    QFETCH(int, width);
+    QVERIFY2(texts.size() > 1000, "the shipped banks were not read");
+    for (const QString& text : texts)
+        QCOMPARE(ui::wrapAtBlanks(text, font, width), wrapMeasuringEachLine(text, font, width));
 }
 
 QTEST_MAIN(TextsTest)
