@@ -218,14 +218,15 @@ QImage decodeWithQt(std::string_view bytes)
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, "bmp");
     reader.setAutoDetectImageFormat(false);
-    // Qt's run-length decoders write only the pixels the runs reach, into an image they
-    // leave as allocated; given one of the picture's size and format, Qt fills that one
-    // instead. Cleared, the pixels no run reaches show colour 0 of the palette, as Windows
-    // draws them, and the same bytes always give the same picture.
+    // Qt's decoders may write only some of the pixels (those the runs of a packed picture
+    // reach, none at all for bit fields it cannot use) into an image they leave as
+    // allocated; given one of the picture's size and format, Qt fills that one instead.
+    // Cleared, the pixels left out show colour 0, as Windows draws them, and the same bytes
+    // always give the same picture.
     QImage image;
     const QSize size = reader.size();
-    if (reader.imageFormat() == QImage::Format_Indexed8 && size.width() > 0 && size.height() != 0) {
-        image = QImage(size.width(), std::abs(size.height()), QImage::Format_Indexed8);
+    if (reader.imageFormat() != QImage::Format_Invalid && size.width() > 0 && size.height() != 0) {
+        image = QImage(size.width(), std::abs(size.height()), reader.imageFormat());
         image.fill(0);
     }
     if (!reader.read(&image))
