@@ -167,6 +167,14 @@ QString cannotOpen(int error)
 
 constexpr long boundKb = 32 * 1024;
 
+// ASan holds freed memory back on purpose, so there a line grown by doubling keeps every
+// smaller buffer it outgrew: only the bound on a single buffer's growth says nothing there.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool freedMemoryHeldBack = true;
+#else
+constexpr bool freedMemoryHeldBack = false;
+#endif
+
 } // namespace
 
 Q_DECLARE_METATYPE(MakeFile)
@@ -309,7 +317,7 @@ void HostileFilesTest::sparseGigabyteFilesReadOnlyWhatTheyNeed()
     QCOMPARE(question.part1, "q");
     QCOMPARE(question.answers[0], (quiz::raspuns{"", 1}));
     // The line grows by doubling: at most twice the ceiling, however long the file.
-    QVERIFY2(peakResidentKb() - peakBefore < long(2 * quiz::maxBankBytes / 1024) + boundKb,
+    QVERIFY2(freedMemoryHeldBack || peakResidentKb() - peakBefore < long(2 * quiz::maxBankBytes / 1024) + boundKb,
              "the draw held more than the line up to the ceiling");
 }
 
