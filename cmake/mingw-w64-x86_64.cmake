@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Cross-builds for 64-bit Windows with Debian's MinGW-w64 (g++-mingw-w64-x86-64-posix, the
-# flavour with std::thread) and runs what it builds under wine:
-#   cmake -S . -B build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DTIVELMAR_ENGINE_ONLY=ON
+# flavour with std::thread) and runs what it builds under wine. Qt for Windows is built with it
+# (scripts/qt-windows.sh), and the game with Qt's toolchain file chaining to it: the preset
+# `windows` in CMakePresets.json.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 
