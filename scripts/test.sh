@@ -56,6 +56,10 @@ stage_windows() {
     wineserver -p
     trap 'wineserver -k || true' EXIT
     wine cmd /c exit </dev/null >/dev/null 2>&1
+    # A Qt of another recipe stands in another folder, and so does its toolchain file, which
+    # CMake keeps from the first configure of a build folder: configure afresh for it.
+    grep -qsF "$TIVELMAR_QT_WINDOWS/" "$root"/build-windows/CMakeFiles/*/CMakeSystem.cmake ||
+      rm -rf "$root/build-windows/CMakeCache.txt" "$root/build-windows/CMakeFiles"
     run_preset windows
   )
 }
