@@ -50,6 +50,7 @@ mkdir -p "$work/lists/partial" "$work/sources"
 # A private source list: the machine's own Debian sources for this release, as deb-src. The
 # machine's apt setup stays untouched, and apt checks what it fetches against the release's
 # signed index.
+# shellcheck source=/dev/null
 codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
 {
   for file in /etc/apt/sources.list.d/*.sources; do
@@ -78,9 +79,10 @@ run "$work/configure.log" cmake -S "$source_dir" -B "$work/build" -G Ninja \
 
 # Ninja's step count now and then, so that a long quiet build shows how far it is.
 interval=${TIVELMAR_PROGRESS_SECONDS:-30}
-cmake --build "$work/build" -j"$cores" >"$work/build.log" 2>&1 &
+# In a process group of its own, so that stopping this script stops every compiler with it.
+setsid cmake --build "$work/build" -j"$cores" >"$work/build.log" 2>&1 &
 builder=$!
-trap 'kill "$builder" 2>/dev/null || true' EXIT
+trap 'kill -- -"$builder" 2>/dev/null || true' EXIT
 reported=$SECONDS
 while kill -0 "$builder" 2>/dev/null; do
   sleep 1

@@ -2,12 +2,16 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, then builds and runs every test, stage by stage, each a CMake preset
 # of its own (CMakePresets.json):
-#   default   the gcc build's whole suite: engine, windows, art, banks, package, desktops
-#   sanitize  the same suites built with ASan and UBSan, stopping at the first fault
-#   fuzz      the fuzz targets built with clang (ASan and UBSan), a short run each
+#   default   the gcc build's whole suite: engine, windows, art, banks, scripts, package, desktops
+#   sanitize  the same suites in the clang build with ASan and UBSan, stopping at the first fault
+#   fuzz      the fuzz targets of that same build, a short run each
 #   windows   the game, the tools and their suites cross-built for Windows with a Qt built from
 #             Debian's sources (cached outside the clone), run under wine; the zip and installer
 # Usage: scripts/test.sh [STAGE...]     (all four when none is named)
+#
+# Compilers run through ccache, its folder beside the Qt for Windows in the cache folder
+# ($TIVELMAR_CACHE, else $XDG_CACHE_HOME/tivelmar or ~/.cache/tivelmar), so a later run on the
+# same machine, from any clone, compiles only what changed.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 stages=("$@")
@@ -18,11 +22,28 @@ done
 "$root/scripts/deps.sh" play test windows
 cd "$root"
 
+cache=${TIVELMAR_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/tivelmar}
+export CCACHE_DIR=$cache/ccache CCACHE_BASEDIR=$root CCACHE_NOHASHDIR=1
+export CMAKE_C_COMPILER_LAUNCHER=ccache CMAKE_CXX_COMPILER_LAUNCHER=ccache
+
+# run_preset CONFIGURE [BUILD_AND_TEST]: configure, build and test one preset.
 run_preset() {
   cmake --preset "$1" >/dev/null
-  cmake --build --preset "$1" -j"$(nproc)"
-  ctest --preset "$1" -j"$(nproc)"
+  cmake --build --preset "${2:-$1}" -j"$(nproc)"
+  ctest --preset "${2:-$1}" -j"$(nproc)"
 }
+
+# Qt for Windows takes the longest to build the first time: it builds at low priority beside the
+# other stages, in the time their tests leave the processors idle, and the windows stage waits.
+qt_builder=""
+qt_folder=$(mktemp)
+trap 'rm -f "$qt_folder"; [ -z "$qt_builder" ] || kill -- -"$qt_builder" 2>/dev/null || true' EXIT
+for stage in "${stages[@]}"; do
+  if [ "$stage" = windows ]; then
+    setsid nice -n 19 "$root/scripts/qt-windows.sh" >"$qt_folder" &
+    qt_builder=$!
+  fi
+done
 
 stage_default() { run_preset default; }
 
@@ -34,21 +55,27 @@ stage_sanitize() {
   run_preset sanitize
 }
 
-stage_fuzz() { run_preset fuzz; }
+stage_fuzz() { run_preset sanitize fuzz; }
 
 stage_windows() {
-  TIVELMAR_QT_WINDOWS=$("$root/scripts/qt-windows.sh")
+  local status=0
+  wait "$qt_builder" || status=$?
+  qt_builder=""
+  [ "$status" -eq 0 ] || { echo "Qt for Windows could not be built" >&2; return 1; }
+  TIVELMAR_QT_WINDOWS=$(cat "$qt_folder")
   export TIVELMAR_QT_WINDOWS
   (
     export WINEPREFIX="$root/build-windows/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
     unset DISPLAY WAYLAND_DISPLAY
     mkdir -p "$root/build-windows"
-    if [ ! -f "$WINEPREFIX/system.reg" ]; then
+    if [ ! -f "$WINEPREFIX/.ready" ]; then
+      rm -rf "$WINEPREFIX"
       wineboot --init
       wineserver -w
       # Arial as on Windows: its metric twin, for the suites' windows and their fonts.
       wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v Arial /d 'Liberation Sans' /f
       wineserver -w
+      touch "$WINEPREFIX/.ready"
     fi
     # One wine server and one set of wine's own services for the whole run, instead of one per
     # test program; started here, the services hold no test's output open.

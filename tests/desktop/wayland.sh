@@ -23,7 +23,7 @@ export WAYLAND_DISPLAY=tivelmar
 
 (cd "$root/data" && exec "$game") >"$work/game-wayland.log" 2>&1 &
 running=$!
-pids+=($running)
+pids+=("$running")
 mkdir "$work/shots"
 found=""
 for _ in $(seq 60); do
@@ -48,7 +48,7 @@ kill "$running"
 start_xvfb "$work" || fail "Xvfb did not start"
 (cd "$root/data" && exec "$game") >"$work/game-x11.log" 2>&1 &
 running=$!
-pids+=($running)
+pids+=("$running")
 for _ in $(seq 60); do
   sleep 0.5
   kill -0 "$running" 2>/dev/null || fail "the game ended with DISPLAY set"

@@ -1,4 +1,5 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
+# shellcheck shell=bash
 # Sourced by the desktop tests. It makes the test's work folder, and on exit ends every
 # server whose pid is in the array pids and removes the folder. start_xvfb WORK starts an
 # Xvfb of its own on a free display, exports DISPLAY once a client can connect, and adds
@@ -20,7 +21,8 @@ start_xvfb() {
     pids+=($!)
     for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
     if [ -s "$work/display" ]; then
-      export DISPLAY=:$(cat "$work/display")
+      DISPLAY=:$(cat "$work/display")
+      export DISPLAY
       for _ in $(seq 50); do
         # Answered by this Xvfb, not by one that lost a race for the same display and left.
         xwininfo -root >/dev/null 2>&1 && kill -0 "${pids[-1]}" 2>/dev/null && return 0

@@ -27,8 +27,35 @@ done
 
 dpkg-deb -x "$deb" "$out/root"
 root=$out/root
-# The launcher must start the program from the data folder, wherever the package lands.
-grep -q 'cd "$prefix/share/games/tivelmar"' "$root/usr/games/tivelmar"
+# The launcher starts the program in the data folder, with the player's arguments, wherever the
+# package lands: here the program is a stand-in that says where it runs.
+# shellcheck disable=SC2016 # the stand-in's own variables
+printf '#!/bin/sh\necho "$PWD|$*"\n' >"$root/usr/lib/games/tivelmar/tivelmar"
+started=$(cd / && "$root/usr/games/tivelmar" -x 'two words')
+[ "$started" = "$root/usr/share/games/tivelmar|-x two words" ] ||
+  { echo "the launcher started the game as: $started"; exit 1; }
+
+# The menu entry starts the launcher in no terminal, with an icon the package brings.
+entry=$root/usr/share/applications/tivelmar.desktop
+field() { sed -n "s/^$1=//p" "$entry"; }
+while read -r key wanted; do
+  [ "$(field "$key")" = "$wanted" ] || { echo "tivelmar.desktop: $key=$(field "$key"), not $wanted"; exit 1; }
+done <<'TABLE'
+Type Application
+Exec tivelmar
+Terminal false
+Icon tivelmar
+Categories Game;KidsGame;
+TABLE
+grep -qE "^\./usr/share/icons/hicolor/[^/]+/apps/$(field Icon)\.(png|svg)$" <<<"$listing" ||
+  { echo "no icon named $(field Icon) in the package"; exit 1; }
+
+# The game draws its texts in Liberation Sans (for Arial and MS Sans Serif) and Lato (for Arial
+# Black), and cannot do without them.
+depends=$(dpkg-deb -f "$deb" Depends)
+for font in fonts-liberation fonts-lato; do
+  grep -qE "(^|, )$font(,|$| )" <<<"$depends" || { echo "Depends lacks $font: $depends"; exit 1; }
+done
 
 # Overrides are allowed only with a reason on the line above them.
 awk '/^[^#]/ && prev !~ /^# ./ { print "override without a reason: " $0; bad = 1 } { prev = $0 } END { exit bad }' \
@@ -36,7 +63,11 @@ awk '/^[^#]/ && prev !~ /^# ./ { print "override without a reason: " $0; bad = 1
 status=0
 lintian --fail-on error,warning "$deb" > "$out/lintian.log" 2>&1 || status=$?
 reported=$(grep -v 'running with root privileges' "$out/lintian.log" || true)
-[ "$status" -eq 0 ] && [ -z "$reported" ] || { echo "lintian (exit $status):"; echo "$reported"; exit 1; }
+if [ "$status" -ne 0 ] || [ -n "$reported" ]; then
+  echo "lintian (exit $status):"
+  echo "$reported"
+  exit 1
+fi
 
 appstreamcli validate --no-net "$root/usr/share/metainfo/io.github.tivelmar.tivelmar.metainfo.xml"
 

@@ -169,7 +169,13 @@ constexpr long boundKb = 32 * 1024;
 
 // ASan holds freed memory back on purpose, so there a line grown by doubling keeps every
 // smaller buffer it outgrew: only the bound on a single buffer's growth says nothing there.
-#if defined(__SANITIZE_ADDRESS__)
+// gcc says so with __SANITIZE_ADDRESS__, clang through __has_feature.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TIVELMAR_ASAN
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(TIVELMAR_ASAN)
 constexpr bool freedMemoryHeldBack = true;
 #else
 constexpr bool freedMemoryHeldBack = false;

@@ -4,7 +4,7 @@
 # DLL beside it. Usage: systemimports.sh OBJDUMP PROGRAM.exe
 set -euo pipefail
 objdump=$1 program=$2
-mapfile -t imports < <("$objdump" -p "$program" | sed -n 's/^\s*DLL Name: //p' | tr 'A-Z' 'a-z' | sort -u)
+mapfile -t imports < <("$objdump" -p "$program" | sed -n 's/^\s*DLL Name: //p' | tr '[:upper:]' '[:lower:]' | sort -u)
 [ ${#imports[@]} -gt 0 ] || { echo "FAIL: no imports read from $program"; exit 1; }
 status=0
 for dll in "${imports[@]}"; do
