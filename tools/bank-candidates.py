@@ -78,9 +78,9 @@ GENITIVE = {"lui", "unui", "unei", "unor", "al", "a", "ai", "ale"}
 NOT_DEFINITE = {"copii", "fii", "vii", "stele", "iesle", "cămile", "zile", "bile", "cele", "unele",
                 "ale", "stea", "prea", "ca", "la", "cea", "sa", "ta", "mea"}
 # A verb phrase: a clitic before an auxiliary (s-a, l-au), a perfect (a fost, au postit),
-# a subjunctive or a reflexive.
+# a negation, a subjunctive or a reflexive.
 VERBAL = re.compile(r"^(?:nu |n-)?(?:(?:s|l|i|le|ne|v|m|şi|ţi|o|mi|n)-(?:a|au|am|ai|aţi|ar)\b"
-                    r"|(?:să|se|îşi|îi|îl|era|erau|este|sunt|e) |(?:a|au) \w+[tsţ]\b)")
+                    r"|(?:nu|să|se|îşi|îi|îl)[ -]|(?:era|erau|este|sunt|e) |(?:a|au) \w+[tsţ]\b)")
 
 
 def romanian(text):
@@ -100,6 +100,8 @@ def ending(word):
         return "definite", "singular"
     if len(word) >= 5 and word.endswith("ii"):
         return None, "plural"  # corbii has the article, săbii has none
+    if len(word) >= 5 and word.endswith("ei"):
+        return None, None  # doamnei is a dative singular, porumbei a plural
     if len(word) >= 5 and word.endswith(("ele", "ile")):
         return "definite", None  # câinele and caprele alike
     if len(word) >= 3 and word.endswith("a"):
@@ -133,8 +135,8 @@ def grammatical_form(answer):
     first = tokens[k]
     if first in ("să", "se", "ne", "nu", "îşi", "îi", "îl"):
         return form  # a verb after all (fără să ne grăbim)
-    if k > 0 or first in INDEFINITE or original[k][0].isupper() or first.isdigit():
-        form["part of speech"] = "a noun phrase"
+    if k > 0 or first in INDEFINITE or first.isdigit():
+        form["part of speech"] = "a noun phrase"  # not a capital: „Domnul este cu noi” is a clause
     if first in GENITIVE and k + 1 < len(tokens):
         form["case"] = "genitive or dative"
     if first in INDEFINITE and k + 1 < len(tokens):
