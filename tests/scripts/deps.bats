@@ -20,7 +20,7 @@ listed() {
 }
 
 @test "a machine with nothing installed gets every package of the named lists" {
-  fake -q dpkg-query 'exit 1'
+  fake -q dpkg-query 'echo "dpkg-query: no packages found matching cmake" >&2; exit 1'
   for lists in "play" "play test windows" "play windows"; do
     : >"$CALLS"
     # shellcheck disable=SC2086
@@ -33,12 +33,11 @@ listed() {
 }
 
 @test "only the missing packages are installed, and nothing when all are there" {
-  fake -q dpkg-query '[ "$3" != cmake ] && [ "$3" != weston ] && echo -n "install ok installed"'
-  run "$clone/scripts/deps.sh" play test
+  fake_installed
+  NOT_INSTALLED="cmake weston" run "$clone/scripts/deps.sh" play test
   [ "$status" -eq 0 ]
   [ "$(calls_of apt-get | grep ' install ')" = "apt-get install -y -qq --no-install-recommends cmake weston" ]
 
-  fake_all_installed
   : >"$CALLS"
   run "$clone/scripts/deps.sh" play test windows
   [ "$status" -eq 0 ]

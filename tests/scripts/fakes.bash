@@ -46,9 +46,14 @@ EOF
   chmod +x "$fakes/$name"
 }
 
-# Every package of the lists counts as installed.
-fake_all_installed() {
-  fake -q dpkg-query 'echo -n "install ok installed"'
+# dpkg-query -W -f='${Package} ${Status}\n' PACKAGE...: every package is installed but those
+# named in $NOT_INSTALLED.
+fake_installed() {
+  fake -q dpkg-query '
+    shift 2
+    for pkg; do
+      [[ " ${NOT_INSTALLED:-} " == *" $pkg "* ]] || echo "$pkg install ok installed"
+    done'
 }
 
 # The calls the fakes recorded whose command is NAME, one a line.

@@ -10,7 +10,7 @@ load fakes
 
 setup() {
   setup_clone
-  fake_all_installed
+  fake_installed
   package=$clone/build-windows-package/package
   # An earlier version's files, which the new build replaces.
   mkdir -p "$package"

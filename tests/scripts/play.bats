@@ -9,7 +9,7 @@ load fakes
 
 setup() {
   setup_clone
-  fake_all_installed
+  fake_installed
   # The build leaves a stand-in game that tells where it was started and with what.
   fake cmake '
     if [ "$1" = --build ]; then
@@ -20,12 +20,14 @@ setup() {
 }
 
 @test "the game starts in data/ after the game preset is built" {
+  fake apt-get
   cd "$BATS_TEST_TMPDIR"
-  run "$clone/scripts/play.sh"
+  NOT_INSTALLED=qt6-base-dev run "$clone/scripts/play.sh"
   [ "$status" -eq 0 ]
   [ "${lines[-1]}" = "game in $clone/data: " ]
   [ "$(calls_of cmake)" = "$(printf 'cmake --preset game\ncmake --build --preset game')" ]
-  [ "$(calls_of dpkg-query | wc -l)" -eq "$(grep -c -v -E '^\s*(#|$)' "$clone/scripts/packages-play.txt")" ]
+  # What playing needs is installed first.
+  [ "$(calls_of apt-get | grep ' install ')" = "apt-get install -y -qq --no-install-recommends qt6-base-dev" ]
 }
 
 @test "a failed build starts nothing" {

@@ -10,7 +10,7 @@ load fakes
 
 setup() {
   setup_clone
-  fake_all_installed
+  fake_installed
   # FAIL_PRESET names the preset whose tests fail.
   fake cmake '[ "$1 $2" != "--preset windows" ] || echo "env Qt=$TIVELMAR_QT_WINDOWS launcher=$CMAKE_CXX_COMPILER_LAUNCHER ccache=$CCACHE_DIR" >>"$CALLS"'
   fake ctest '[ "$2" != "${FAIL_PRESET:-}" ]'
