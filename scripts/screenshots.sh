@@ -8,8 +8,11 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 
 if [ "${1:-}" != "--inside" ]; then
-  "$root/scripts/deps.sh" play test
-  (cd "$root" && cmake --preset game >/dev/null && cmake --build --preset game)
+  # Standard output names the shots; what installing and building print goes to standard error.
+  (
+    "$root/scripts/deps.sh" play test
+    cd "$root" && cmake --preset game >/dev/null && cmake --build --preset game
+  ) >&2
   screen=$(awk -v s="${QT_SCALE_FACTOR:-1}" 'BEGIN { printf "%dx%d", 1024 * s + 0.5, 768 * s + 0.5 }')
   exec xvfb-run -a -s "-screen 0 ${screen}x24" "$0" --inside
 fi
