@@ -79,9 +79,12 @@ run "$work/configure.log" cmake -S "$source_dir" -B "$work/build" -G Ninja \
 
 # Ninja's step count now and then, so that a long quiet build shows how far it is.
 interval=${TIVELMAR_PROGRESS_SECONDS:-30}
-# In a process group of its own, so that stopping this script stops every compiler with it.
-setsid cmake --build "$work/build" -j"$cores" >"$work/build.log" 2>&1 &
+# In a process group of its own (set -m), so that stopping this script stops every compiler with
+# it; in this session still, as a new session would escape this script's nice.
+set -m
+cmake --build "$work/build" -j"$cores" >"$work/build.log" 2>&1 &
 builder=$!
+set +m
 trap 'kill -- -"$builder" 2>/dev/null || true' EXIT
 reported=$SECONDS
 while kill -0 "$builder" 2>/dev/null; do

@@ -38,10 +38,14 @@ run_preset() {
 qt_builder=""
 qt_folder=$(mktemp)
 trap 'rm -f "$qt_folder"; [ -z "$qt_builder" ] || kill -- -"$qt_builder" 2>/dev/null || true' EXIT
+# A process group of its own (set -m), so that it can be stopped whole; not a session of its
+# own (setsid), which the kernel would schedule as a group beside this one, whatever its nice.
 for stage in "${stages[@]}"; do
   if [ "$stage" = windows ]; then
-    setsid nice -n 19 "$root/scripts/qt-windows.sh" >"$qt_folder" &
+    set -m
+    nice -n 19 "$root/scripts/qt-windows.sh" >"$qt_folder" &
     qt_builder=$!
+    set +m
   fi
 done
 
