@@ -5,9 +5,12 @@
 #include "ui/dragstrip.h"
 #include "ui/flatbutton.h"
 #include "ui/picture.h"
+#include "ui/screenfit.h"
 #include "ui/tform1.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QScreen>
 #include <QShowEvent>
 
 #include <algorithm>
@@ -59,9 +62,15 @@ void SkinDialog::keyPressEvent(QKeyEvent* event)
         SpeedButton1Click();
 }
 
+// Where the window fits it keeps its place beside the main window; where it would reach off
+// the screen it moves onto it, since a modal window the player cannot see freezes the game.
 void SkinDialog::FormShow()
 {
-    move(main_.pos() + offset_);
+    const QPoint wanted = main_.pos() + offset_;
+    const QScreen* screen = QGuiApplication::screenAt(main_.geometry().center());
+    if (!screen)
+        screen = main_.screen();
+    move(screen ? placedOnScreen(wanted, size(), screen->availableGeometry()) : wanted);
 }
 
 SkinDialog::Design pictureWindowDesign(const QString& picture, const QString& name, const QString& pictureName)
