@@ -26,9 +26,19 @@ constexpr std::size_t commonInfoSize = 40;
 
 [[noreturn]] void fail(const char* text) { throw quiz::Failure(text); }
 
+// A pipe, a device or a socket is turned away as access refused, which would send the player
+// to the file's permissions.
+QString reasonOf(const QString& fileName, const quiz::FileFailure& failure)
+{
+    const QFileInfo info(fileName);
+    if (info.exists() && !info.isFile() && !info.isDir())
+        return QStringLiteral("Not a regular file");
+    return QString::fromStdString(quiz::systemMessage(failure.systemError()));
+}
+
 [[noreturn]] void failToOpen(const QString& fileName, const quiz::FileFailure& failure)
 {
-    QString reason = QString::fromStdString(quiz::systemMessage(failure.systemError()));
+    QString reason = reasonOf(fileName, failure);
     while (!reason.isEmpty() && (reason.back().isSpace() || reason.back() == u'.'))
         reason.chop(1);
     const QString text = QStringLiteral("Cannot open file \"%1\". %2")
