@@ -5,6 +5,7 @@
 #include "ui/dragstrip.h"
 #include "ui/flatbutton.h"
 #include "ui/picture.h"
+#include "ui/picturetext.h"
 #include "ui/screenfit.h"
 #include "ui/tform1.h"
 
@@ -33,6 +34,9 @@ SkinDialog::SkinDialog(TForm1& main, const Design& design)
     SpeedButton1->setFont(designFont(QStringLiteral("Arial"), 13, true));
     connect(SpeedButton1, &QAbstractButton::clicked, this, &SkinDialog::SpeedButton1Click);
     setAccessibleName(design.name);
+    // A screen reader reads a window's description as it opens; the picture's text is drawn.
+    if (!design.textSource.isEmpty())
+        setAccessibleDescription(pictureText(design.textSource));
     Image1->setAccessibleName(design.pictureName);
     SpeedButton1->setAccessibleName(QStringLiteral("OK"));
 }
@@ -73,9 +77,10 @@ void SkinDialog::FormShow()
     move(screen ? placedOnScreen(wanted, size(), screen->availableGeometry()) : wanted);
 }
 
-SkinDialog::Design pictureWindowDesign(const QString& picture, const QString& name, const QString& pictureName)
+SkinDialog::Design pictureWindowDesign(const QString& picture, const QString& name, const QString& pictureName,
+                                       const QString& textSource)
 {
-    return {QSize(300, 350), picture, QRect(110, 316, 89, 25), QPoint(7, 30), name, pictureName};
+    return {QSize(300, 350), picture, QRect(110, 316, 89, 25), QPoint(7, 30), name, pictureName, textSource};
 }
 
 // Hidden, which also ends the modal run. Closing, as done() does, destroys the platform
