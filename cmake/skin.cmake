@@ -6,5 +6,7 @@ function(add_skin_resources target)
   foreach(picture main_title next_button incorrect help about)
     list(APPEND files ${assets}/${picture}.png ${assets}/${picture}@2x.png)
   endforeach()
+  # The sources of the help and about pictures, whose text screen readers read.
+  list(APPEND files ${assets}/art/help.svg ${assets}/art/about.svg)
   qt_add_resources(${target} "skin" PREFIX "/" BASE ${assets} FILES ${files})
 endfunction()

@@ -5,6 +5,8 @@
 #include <chrono>
 #include <cstring>
 #include <fcntl.h>
+#include <iconv.h>
+#include <langinfo.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -53,9 +55,26 @@ std::string ioFailureText(int systemError, std::string_view fileName)
     }
 }
 
+// strerror speaks the locale's language in the locale's character set, which may be an 8-bit
+// one such as ISO-8859-9 or KOI8-R.
 std::string systemMessage(int systemError)
 {
-    return std::strerror(systemError);
+    std::string local = std::strerror(systemError);
+    const iconv_t convert = ::iconv_open("UTF-8", ::nl_langinfo(CODESET));
+    if (convert == reinterpret_cast<iconv_t>(-1))
+        return local;
+    // Four bytes of UTF-8 at most for each byte of the message.
+    std::string utf8(local.size() * 4, '\0');
+    char* in = local.data();
+    std::size_t inLeft = local.size();
+    char* out = utf8.data();
+    std::size_t outLeft = utf8.size();
+    const std::size_t converted = ::iconv(convert, &in, &inLeft, &out, &outLeft);
+    ::iconv_close(convert);
+    if (converted == static_cast<std::size_t>(-1))
+        return local;
+    utf8.resize(utf8.size() - outLeft);
+    return utf8;
 }
 
 ReadOnlyFile::ReadOnlyFile(std::string_view fileName)

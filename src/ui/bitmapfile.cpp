@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 namespace ui {
 namespace {
@@ -26,9 +27,19 @@ constexpr std::size_t commonInfoSize = 40;
 
 [[noreturn]] void fail(const char* text) { throw quiz::Failure(text); }
 
+// A pipe, a device or a socket is turned away as access refused, which would send the player
+// to the file's permissions.
+QString reasonOf(const QString& fileName, const quiz::FileFailure& failure)
+{
+    const QFileInfo info(fileName);
+    if (info.exists() && !info.isFile() && !info.isDir())
+        return QStringLiteral("Not a regular file");
+    return QString::fromStdString(quiz::systemMessage(failure.systemError()));
+}
+
 [[noreturn]] void failToOpen(const QString& fileName, const quiz::FileFailure& failure)
 {
-    QString reason = QString::fromStdString(quiz::systemMessage(failure.systemError()));
+    QString reason = reasonOf(fileName, failure);
     while (!reason.isEmpty() && (reason.back().isSpace() || reason.back() == u'.'))
         reason.chop(1);
     const QString text = QStringLiteral("Cannot open file \"%1\". %2")
@@ -36,15 +47,21 @@ constexpr std::size_t commonInfoSize = 40;
     throw quiz::Failure(text.toStdString());
 }
 
-std::uint32_t le32(const std::string& b, std::size_t at)
+std::uint32_t le32(std::string_view b, std::size_t at)
 {
     return std::uint32_t(std::uint8_t(b[at])) | std::uint32_t(std::uint8_t(b[at + 1])) << 8
            | std::uint32_t(std::uint8_t(b[at + 2])) << 16 | std::uint32_t(std::uint8_t(b[at + 3])) << 24;
 }
 
-std::uint16_t le16(const std::string& b, std::size_t at)
+std::uint16_t le16(std::string_view b, std::size_t at)
 {
     return std::uint16_t(std::uint8_t(b[at]) | std::uint8_t(b[at + 1]) << 8);
+}
+
+void putLe32(std::string& b, std::size_t at, std::uint32_t value)
+{
+    for (std::size_t i = 0; i < 4; ++i)
+        b[at + i] = char(value >> (8 * i) & 0xff);
 }
 
 bool isKnownInfoSize(std::uint32_t size)
@@ -132,8 +149,23 @@ Layout pixelLayout(const std::string& b)
 // the picture fuzz target holds the two to it.
 bool isPlainTrueColour(const Layout& layout)
 {
-    const std::uint32_t infoSize = layout.infoSize;
-    return (infoSize == 40 || infoSize == 108 || infoSize == 124) && layout.bits == 24 && layout.compression == 0;
+    return layout.infoSize != 12 && layout.bits == 24 && layout.compression == 0;
+}
+
+// Qt's reader knows information headers of 12, 40, 108 and 124 bytes. Those of 52 and 56 bytes
+// are the 40-byte one followed by the red, green and blue masks, and the alpha mask in the
+// longer: Qt is given them as the 108-byte header, which holds the same four masks and then
+// colour-space fields that are left empty. Everything after the header moves along with it.
+std::string withWidenedHeader(std::string_view bytes)
+{
+    constexpr std::uint32_t wideSize = 108;
+    const std::uint32_t infoSize = le32(bytes, fileHeaderSize);
+    std::string wide(bytes.substr(0, fileHeaderSize + infoSize));
+    wide.append(wideSize - infoSize, '\0');
+    wide.append(bytes.substr(fileHeaderSize + infoSize));
+    putLe32(wide, fileHeaderSize, wideSize);
+    putLe32(wide, 10, le32(bytes, 10) + (wideSize - infoSize));
+    return wide;
 }
 
 QImage decodePlainTrueColour(const std::string& b, const Layout& layout)
@@ -211,6 +243,11 @@ QImage readBitmap(const ReadSome& read)
 
 QImage decodeWithQt(std::string_view bytes)
 {
+    if (bytes.size() >= fileHeaderSize + infoSizeField) {
+        const std::uint32_t infoSize = le32(bytes, fileHeaderSize);
+        if ((infoSize == 52 || infoSize == 56) && bytes.size() >= fileHeaderSize + infoSize)
+            return decodeWithQt(withWidenedHeader(bytes));
+    }
     // Only the BMP decoder: left to itself, Qt would try every other format it knows on
     // bytes the BMP decoder refuses.
     QBuffer buffer;

@@ -35,6 +35,12 @@ bool DragStrip::eventFilter(QObject* watched, QEvent* event)
     case QEvent::MouseButtonDblClick:
     case QEvent::MouseMove:
         return filterMouse(static_cast<QMouseEvent*>(event));
+    // A modal window opened meanwhile, by a key pressed during the drag, gets the release: the
+    // window would go on following the pointer with no button down.
+    case QEvent::WindowBlocked:
+        drag_ = Drag::None;
+        heldOutside_ = false;
+        return false;
     default:
         return false;
     }

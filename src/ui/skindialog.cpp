@@ -5,9 +5,13 @@
 #include "ui/dragstrip.h"
 #include "ui/flatbutton.h"
 #include "ui/picture.h"
+#include "ui/picturetext.h"
+#include "ui/screenfit.h"
 #include "ui/tform1.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QScreen>
 #include <QShowEvent>
 
 #include <algorithm>
@@ -30,6 +34,9 @@ SkinDialog::SkinDialog(TForm1& main, const Design& design)
     SpeedButton1->setFont(designFont(QStringLiteral("Arial"), 13, true));
     connect(SpeedButton1, &QAbstractButton::clicked, this, &SkinDialog::SpeedButton1Click);
     setAccessibleName(design.name);
+    // A screen reader reads a window's description as it opens; the picture's text is drawn.
+    if (!design.textSource.isEmpty())
+        setAccessibleDescription(pictureText(design.textSource));
     Image1->setAccessibleName(design.pictureName);
     SpeedButton1->setAccessibleName(QStringLiteral("OK"));
 }
@@ -59,14 +66,21 @@ void SkinDialog::keyPressEvent(QKeyEvent* event)
         SpeedButton1Click();
 }
 
+// Where the window fits it keeps its place beside the main window; where it would reach off
+// the screen it moves onto it, since a modal window the player cannot see freezes the game.
 void SkinDialog::FormShow()
 {
-    move(main_.pos() + offset_);
+    const QPoint wanted = main_.pos() + offset_;
+    const QScreen* screen = QGuiApplication::screenAt(main_.geometry().center());
+    if (!screen)
+        screen = main_.screen();
+    move(screen ? placedOnScreen(wanted, size(), screen->availableGeometry()) : wanted);
 }
 
-SkinDialog::Design pictureWindowDesign(const QString& picture, const QString& name, const QString& pictureName)
+SkinDialog::Design pictureWindowDesign(const QString& picture, const QString& name, const QString& pictureName,
+                                       const QString& textSource)
 {
-    return {QSize(300, 350), picture, QRect(110, 316, 89, 25), QPoint(7, 30), name, pictureName};
+    return {QSize(300, 350), picture, QRect(110, 316, 89, 25), QPoint(7, 30), name, pictureName, textSource};
 }
 
 // Hidden, which also ends the modal run. Closing, as done() does, destroys the platform

@@ -22,9 +22,11 @@ public:
         QRect okButton;
         // From the main window's top left corner.
         QPoint offset;
-        // For screen readers: the window's and its picture's names.
+        // For screen readers: the window's and its picture's names, and the SVG source of a
+        // picture whose drawn text is the window's description.
         QString name;
         QString pictureName;
+        QString textSource = {};
     };
 
     SkinDialog(TForm1& main, const Design& design);
@@ -48,6 +50,7 @@ private:
 };
 
 // The help and the about window share one layout and differ only in their picture.
-SkinDialog::Design pictureWindowDesign(const QString& picture, const QString& name, const QString& pictureName);
+SkinDialog::Design pictureWindowDesign(const QString& picture, const QString& name, const QString& pictureName,
+                                       const QString& textSource);
 
 } // namespace ui

@@ -231,11 +231,22 @@ bool TForm1::routeWindowEvent(QEvent* event)
             handle([this] { Label1MouseMove(); });
         return true;
     }
-    case QEvent::KeyPress:
-        if (static_cast<QKeyEvent*>(event)->key() != Qt::Key_Menu)
+    case QEvent::KeyPress: {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Menu) {
+            PopupMenu1->popup(mapToGlobal(QPoint(0, 0)));
+            return true;
+        }
+        // 1, 2 and 3, on the main keys or the keypad, check that answer while the answers are
+        // shown; the focus goes with the check, so that Return then answers with it.
+        const int choice = key->key() - Qt::Key_0;
+        if (choice < 1 || choice > 3 || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier
+            || !choices[choice - 1]->isVisible())
             return false;
-        PopupMenu1->popup(mapToGlobal(QPoint(0, 0)));
+        choices[choice - 1]->setChecked(true);
+        choices[choice - 1]->setFocus(Qt::ShortcutFocusReason);
         return true;
+    }
     default:
         return false;
     }

@@ -5,12 +5,13 @@
 
 namespace ui {
 
-// The help window: its text is drawn in its picture.
+// The help window: its text is drawn in its picture, from the picture's SVG source.
 class TForm3 : public SkinDialog {
     Q_OBJECT
 public:
     explicit TForm3(TForm1& main)
-        : SkinDialog(main, pictureWindowDesign(QStringLiteral(":/help.png"), QStringLiteral("Ajutor"), QStringLiteral("Textul ajutorului")))
+        : SkinDialog(main, pictureWindowDesign(QStringLiteral(":/help.png"), QStringLiteral("Ajutor"), QStringLiteral("Textul ajutorului"),
+                                             QStringLiteral(":/art/help.svg")))
     {
     }
 };

@@ -5,12 +5,13 @@
 
 namespace ui {
 
-// The about window: its text is drawn in its picture.
+// The about window: its text is drawn in its picture, from the picture's SVG source.
 class TForm4 : public SkinDialog {
     Q_OBJECT
 public:
     explicit TForm4(TForm1& main)
-        : SkinDialog(main, pictureWindowDesign(QStringLiteral(":/about.png"), QStringLiteral("Despre"), QStringLiteral("Despre program")))
+        : SkinDialog(main, pictureWindowDesign(QStringLiteral(":/about.png"), QStringLiteral("Despre"), QStringLiteral("Despre program"),
+                                             QStringLiteral(":/art/about.svg")))
     {
     }
 };

@@ -1,5 +1,6 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Reads the game's controls over AT-SPI and plays one wrong answer with the keyboard.
+"""Reads the game's controls over AT-SPI, plays one wrong answer with the keyboard and opens the
+help and about windows.
 
 Usage: accessibility.py GAME DATA WORK   (run inside a D-Bus session, with DISPLAY set)
 """
@@ -8,6 +9,7 @@ import shutil
 import subprocess
 import sys
 import time
+import xml.etree.ElementTree as ElementTree
 
 import pyatspi
 
@@ -60,6 +62,32 @@ def key(name):
     time.sleep(0.5)
 
 
+def focus_main_window():
+    """Without a window manager nothing gives the window the keyboard focus but a request."""
+    subprocess.run(["xdotool", "search", "--onlyvisible", "--class", "tivelmar", "windowfocus"],
+                   check=True, stdout=subprocess.DEVNULL, timeout=10)
+
+
+def click(node, button=1):
+    """A click in the middle of node, as a player's pointer would make it."""
+    x, y, width, height = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    subprocess.run(["xdotool", "mousemove", str(x + width // 2), str(y + height // 2), "click", str(button)],
+                   check=True, timeout=10)
+    time.sleep(0.5)
+
+
+def drawn_words(picture):
+    """The words a picture's SVG source draws, but the title of its band."""
+    svg = ElementTree.parse(os.path.join(data, os.pardir, "assets", "art", picture))
+    texts = svg.getroot().iter("{http://www.w3.org/2000/svg}text")
+    return " ".join(" ".join(t.itertext()) for t in texts if t.get("class") != "band-title").split()
+
+
+def shown_dialog(name):
+    return wait_for(f"the window {name}", lambda: next((n for n in objects(app) if n.name == name
+                                                         and n.getRole() == pyatspi.ROLE_DIALOG and showing(n)), None))
+
+
 # Every block of this bank asks the same question, whose first answer in the file is right.
 folder = os.path.join(work, "data")
 os.mkdir(folder)
@@ -98,9 +126,7 @@ try:
     check("nameless controls", [n.getRoleName() for n in objects(main) if not n.name and n is not main], [])
 
     # The menu key opens the menu, Down reaches its first entry, which starts a test.
-    # Without a window manager nothing gives the window the keyboard focus but a request.
-    subprocess.run(["xdotool", "search", "--onlyvisible", "--class", "tivelmar", "windowfocus"],
-                   check=True, stdout=subprocess.DEVNULL, timeout=10)
+    focus_main_window()
     key("Menu")
     key("Down")
     key("Return")
@@ -119,9 +145,7 @@ try:
     check("wrong choice checked", wrong.getState().contains(pyatspi.STATE_CHECKED), True)
     key("Return")
 
-    dialog = wait_for("the incorrect-answer window",
-                      lambda: next((n for n in objects(app) if n.name == "Răspuns greșit"
-                                    and n.getRole() == pyatspi.ROLE_DIALOG and showing(n)), None))
+    dialog = shown_dialog("Răspuns greșit")
     message = 'Raspunsul corect este "Noe" . Vezi: Geneza 6:14.'
     check("incorrect-answer window's description", dialog.description, message)
     check("message text", text_of(named(dialog, "Mesaj", pyatspi.ROLE_LABEL)), message)
@@ -130,6 +154,22 @@ try:
     wait_for("the incorrect-answer window to close", lambda: not showing(dialog))
     wait_for("the second question", lambda: text_of(question).startswith("2. "))
     check("score after the wrong answer", text_of(named(main, "Răspunsuri corecte")), "0%")
+
+    # The help and about windows read out the text their pictures draw.
+    click(named(main, "Ajutor", pyatspi.ROLE_PUSH_BUTTON))
+    dialog = shown_dialog("Ajutor")
+    check("help window's description", dialog.description.split(), drawn_words("help.svg"))
+    key("Return")
+    wait_for("the help window to close", lambda: not showing(dialog))
+    # Up from the menu's top wraps to its last entry, "Iesire"; the next one up is "Despre".
+    click(question, button=3)
+    key("Up")
+    key("Up")
+    key("Return")
+    dialog = shown_dialog("Despre")
+    check("about window's description", dialog.description.split(), drawn_words("about.svg"))
+    key("Return")
+    wait_for("the about window to close", lambda: not showing(dialog))
     check("game still running", game.poll(), None)
 finally:
     game.terminate()

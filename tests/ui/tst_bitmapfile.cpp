@@ -59,6 +59,30 @@ QByteArray trueColourBitmap(int width, int height, int infoSize, int gap, bool t
     return bytes;
 }
 
+// A 2 x 2 bitmap with an information header of `infoSize` bytes: the 40-byte fields, then as
+// far as the header reaches the red, green, blue and alpha masks and zeros; then `palette`
+// and the rows of `pixels`, bottom row first.
+QByteArray maskedBitmap(int infoSize, int bits, int compression, const quint32 (&masks)[4], const QByteArray& palette,
+                        const QByteArray& pixels)
+{
+    QByteArray bytes(14 + infoSize, '\0');
+    bytes[0] = 'B';
+    bytes[1] = 'M';
+    putLe(bytes, 10, quint32(14 + infoSize + palette.size()), 4);
+    putLe(bytes, 14, quint32(infoSize), 4);
+    putLe(bytes, 18, 2, 4);
+    putLe(bytes, 22, 2, 4);
+    putLe(bytes, 26, 1, 2);
+    putLe(bytes, 28, quint32(bits), 2);
+    putLe(bytes, 30, quint32(compression), 4);
+    putLe(bytes, 46, quint32(palette.size() / 4), 4);
+    for (int i = 0; i < 4 && 54 + 4 * i < 14 + infoSize; ++i)
+        putLe(bytes, 54 + 4 * i, masks[i], 4);
+    bytes += palette + pixels;
+    putLe(bytes, 2, quint32(bytes.size()), 4);
+    return bytes;
+}
+
 // The colours of the run-length tables: index 0 is what no run reaches.
 const QColor rleColours[] = {QColor(10, 20, 30), QColor(200, 0, 0), QColor(0, 200, 0), QColor(0, 0, 200)};
 
@@ -128,6 +152,8 @@ private slots:
     void decodesTrueColourAsQtDoes();
     void unreachedRunLengthPixelsTakeColourZero_data();
     void unreachedRunLengthPixelsTakeColourZero();
+    void readsHeadersOfColourMasks_data();
+    void readsHeadersOfColourMasks();
     void emptyFileIsAnEmptyPicture();
     void cannotOpenNamesFullPathAndReason_data();
     void cannotOpenNamesFullPathAndReason();
@@ -260,6 +286,62 @@ void BitmapFileTest::unreachedRunLengthPixelsTakeColourZero()
             for (int x = 0; x < image.width(); ++x)
                 QCOMPARE(image.pixelColor(x, y), rleColours[pixels[y][x].digitValue()]);
     }
+}
+
+void BitmapFileTest::readsHeadersOfColourMasks_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    // The same picture with the 108-byte header that Qt's reader knows.
+    QTest::addColumn<QByteArray>("reference");
+    QTest::addColumn<QColor>("topLeft");
+    const struct {
+        const char* name;
+        int bits;
+        int compression;
+        quint32 masks[4];
+        QByteArray palette;
+        // Rows bottom up, each padded to four bytes.
+        QByteArray pixels;
+        QColor topLeft;
+    } layouts[] = {
+        {"16_bit_565_fields", 16, 3, {0xf800, 0x07e0, 0x001f, 0}, {}, QByteArray("\x1f\0\xe0\x07\0\xf8\xff\xff", 8),
+         QColor(248, 0, 0)},
+        {"32_bit_fields_with_alpha", 32, 3, {0xff0000, 0xff00, 0xff, 0xff000000}, {},
+         QByteArray("\1\2\3\xff\4\5\6\xff\x30\x20\x10\x80\7\x8\x9\xff", 16), QColor(0x10, 0x20, 0x30, 0x80)},
+        {"24_bit_plain", 24, 0, {}, {}, QByteArray("\1\2\3\4\5\6\0\0\x30\x20\x10\7\x8\x9\0\0", 16),
+         QColor(0x10, 0x20, 0x30)},
+        {"8_bit_palette_after_the_header", 8, 0, {}, QByteArray("\x30\x20\x10\0\x60\x50\x40\0", 8),
+         QByteArray("\1\1\0\0\0\1\0\0", 8), QColor(0x10, 0x20, 0x30)},
+    };
+    for (const auto& layout : layouts) {
+        for (const int infoSize : {52, 56}) {
+            // The shorter header holds no alpha mask: its picture is opaque.
+            const quint32 held[4] = {layout.masks[0], layout.masks[1], layout.masks[2], infoSize == 56 ? layout.masks[3] : 0};
+            QColor topLeft = layout.topLeft;
+            if (!held[3])
+                topLeft.setAlpha(255);
+            QTest::addRow("%s_%d_byte_header", layout.name, infoSize)
+                << maskedBitmap(infoSize, layout.bits, layout.compression, layout.masks, layout.palette, layout.pixels)
+                << maskedBitmap(108, layout.bits, layout.compression, held, layout.palette, layout.pixels) << topLeft;
+        }
+    }
+}
+
+// Valid bitmaps with the headers of 52 and 56 bytes were refused as not valid.
+void BitmapFileTest::readsHeadersOfColourMasks()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QByteArray, reference);
+    QFETCH(QColor, topLeft);
+    const QImage byQt = QImage::fromData(reference, "BMP");
+    QCOMPARE(byQt.pixelColor(0, 0), topLeft);
+    QImage loaded;
+    try {
+        loaded = readFromBytes(bytes);
+    } catch (const quiz::Failure& f) {
+        QFAIL(f.what());
+    }
+    QCOMPARE(loaded.convertToFormat(QImage::Format_ARGB32), byQt.convertToFormat(QImage::Format_ARGB32));
 }
 
 void BitmapFileTest::emptyFileIsAnEmptyPicture()

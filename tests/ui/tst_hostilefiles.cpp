@@ -12,10 +12,15 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QProcess>
+#include <QScopeGuard>
+#include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <cerrno>
+#include <clocale>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -192,6 +197,8 @@ private slots:
     void failsAtOnceKeepingWhatWasThere_data();
     void failsAtOnceKeepingWhatWasThere();
     void sparseGigabyteFilesReadOnlyWhatTheyNeed();
+    void reasonReadsInAnEightBitLocale_data();
+    void reasonReadsInAnEightBitLocale();
 };
 
 void HostileFilesTest::failsAtOnceKeepingWhatWasThere_data()
@@ -208,10 +215,12 @@ void HostileFilesTest::failsAtOnceKeepingWhatWasThere_data()
 
     // Special files: a pipe used to block the open until a writer came, /dev/zero to be
     // read until memory or patience ran out.
-    QTest::addRow("picture_named_pipe") << picture << fifo("back2.bmp") << cannotOpen(EACCES);
-    QTest::addRow("picture_link_to_dev_zero") << picture << linkTo("/dev/zero", "back2.bmp") << cannotOpen(EACCES);
-    QTest::addRow("picture_link_to_dev_null") << picture << linkTo("/dev/null", "b1.bmp") << cannotOpen(EACCES);
-    QTest::addRow("picture_socket") << picture << socketNamed("b3.bmp") << cannotOpen(EACCES);
+    // Once told "Permission denied", which sent the player to the file's permissions.
+    const QString notRegular = QStringLiteral("Cannot open file \"%1\". Not a regular file");
+    QTest::addRow("picture_named_pipe") << picture << fifo("back2.bmp") << notRegular;
+    QTest::addRow("picture_link_to_dev_zero") << picture << linkTo("/dev/zero", "back2.bmp") << notRegular;
+    QTest::addRow("picture_link_to_dev_null") << picture << linkTo("/dev/null", "b1.bmp") << notRegular;
+    QTest::addRow("picture_socket") << picture << socketNamed("b3.bmp") << notRegular;
     QTest::addRow("picture_folder") << picture << folderNamed("b2.bmp") << cannotOpen(EISDIR);
     QTest::addRow("bank_named_pipe") << bank << fifo("u.zol") << "File access denied";
     QTest::addRow("bank_link_to_dev_zero") << bank << linkTo("/dev/zero", "u.zol") << "File access denied";
@@ -325,6 +334,57 @@ void HostileFilesTest::sparseGigabyteFilesReadOnlyWhatTheyNeed()
     // The line grows by doubling: at most twice the ceiling, however long the file.
     QVERIFY2(freedMemoryHeldBack || peakResidentKb() - peakBefore < long(2 * quiz::maxBankBytes / 1024) + boundKb,
              "the draw held more than the line up to the ceiling");
+}
+
+void HostileFilesTest::reasonReadsInAnEightBitLocale_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("charset");
+    QTest::addRow("turkish_iso_8859_9") << "tr_TR" << "ISO-8859-9";
+    QTest::addRow("russian_koi8_r") << "ru_RU" << "KOI8-R";
+}
+
+// The system's reason came in the locale's character set and was read as UTF-8: its letters
+// beyond ASCII showed as replacement characters.
+void HostileFilesTest::reasonReadsInAnEightBitLocale()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, charset);
+    const QString locale = language + u'.' + charset;
+    QTemporaryDir locales;
+    QProcess localedef;
+    localedef.start(QStringLiteral("localedef"), {"-i", language, "-f", charset, locales.filePath(locale)});
+    if (!localedef.waitForFinished(120000) || localedef.exitCode() != 0 || !QDir(locales.filePath(locale)).exists())
+        QSKIP("localedef cannot make the locale here");
+
+    const QByteArray previousLocPath = qgetenv("LOCPATH");
+    const QByteArray previousLanguage = qgetenv("LANGUAGE");
+    const std::string previousLocale = std::setlocale(LC_ALL, nullptr);
+    const auto restore = qScopeGuard([&] {
+        std::setlocale(LC_ALL, previousLocale.c_str());
+        previousLocPath.isNull() ? qunsetenv("LOCPATH") : qputenv("LOCPATH", previousLocPath);
+        previousLanguage.isNull() ? qunsetenv("LANGUAGE") : qputenv("LANGUAGE", previousLanguage);
+    });
+    qputenv("LOCPATH", QFile::encodeName(locales.path()));
+    qunsetenv("LANGUAGE");
+    if (!std::setlocale(LC_ALL, locale.toLatin1().constData()))
+        QSKIP("the locale made does not load");
+    const QByteArray local = std::strerror(ENOENT);
+    if (std::all_of(local.begin(), local.end(), [](char c) { return uchar(c) < 0x80; }))
+        QSKIP("the system's messages are not translated into the locale's language");
+    QString expected = QStringDecoder(charset.toLatin1().constData()).decode(local);
+    while (expected.endsWith(u'.'))
+        expected.chop(1);
+
+    QTemporaryDir temporary;
+    const QString file = QDir(temporary.path()).filePath(QStringLiteral("b1.bmp"));
+    QString text;
+    try {
+        ui::Picture(nullptr).loadFromFile(file);
+    } catch (const quiz::Failure& f) {
+        text = QString::fromStdString(f.what());
+    }
+    QCOMPARE(text, QStringLiteral("Cannot open file \"%1\". %2").arg(file, expected));
 }
 
 QTEST_MAIN(HostileFilesTest)

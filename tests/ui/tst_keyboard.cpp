@@ -15,9 +15,10 @@ namespace {
 
 using Opener = std::function<void(Game&)>;
 
-void pressKey(QWindow* window, Qt::Key key, bool autoRepeat = false)
+void pressKey(QWindow* window, Qt::Key key, bool autoRepeat = false, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
-    const Qt::KeyboardModifiers modifiers = key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+    if (key == Qt::Key_Enter)
+        modifiers |= Qt::KeypadModifier;
     QTest::sendKeyEvent(QTest::Press, window, key, QString(), modifiers);
     if (autoRepeat) {
         QKeyEvent repeat(QEvent::KeyPress, key, modifiers, QString(), true);
@@ -48,6 +49,9 @@ private slots:
     void keyOnChoiceRunsAnswerStep_data();
     void keyOnChoiceRunsAnswerStep();
     void wrongAnswerByKeyShowsIncorrectWindow();
+    void numberKeysCheckAnAnswer_data();
+    void numberKeysCheckAnAnswer();
+    void numberKeysDoNothingWhenIdle();
     void keysCloseSmallWindows_data();
     void keysCloseSmallWindows();
 };
@@ -88,6 +92,52 @@ void KeyboardTest::wrongAnswerByKeyShowsIncorrectWindow()
     pressKey(game.window(), Qt::Key_Return);
     QCOMPARE(game.log, QStringList{"Form2: Raspunsul corect este \"Noe\" . Vezi: Geneza 6:14. (score 0%)"});
     QCOMPARE(game.form1().quizState().questionNo, 2);
+}
+
+void KeyboardTest::numberKeysCheckAnAnswer_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<bool>("keypad");
+    QTest::addColumn<int>("checked");
+    // The first answer is the right one; Return then answers with the choice checked.
+    QTest::addRow("two") << 1 << Qt::Key_2 << false << 2;
+    QTest::addRow("keypad_three") << 1 << Qt::Key_3 << true << 3;
+    QTest::addRow("one") << 3 << Qt::Key_1 << false << 1;
+    QTest::addRow("keypad_one") << 2 << Qt::Key_1 << true << 1;
+    QTest::addRow("four_is_no_answer") << 2 << Qt::Key_4 << false << 2;
+    QTest::addRow("zero_is_no_answer") << 3 << Qt::Key_0 << true << 3;
+}
+
+void KeyboardTest::numberKeysCheckAnAnswer()
+{
+    QFETCH(int, from);
+    QFETCH(Qt::Key, key);
+    QFETCH(bool, keypad);
+    QFETCH(int, checked);
+    Game game;
+    startWithFocusOn(game, from);
+    game.form1().choices[from - 1]->setChecked(true);
+    pressKey(game.window(), key, false, keypad ? Qt::KeypadModifier : Qt::NoModifier);
+    QCOMPARE(game.form1().checkedChoice(), checked);
+    QCOMPARE(game.log, QStringList{});
+    pressKey(game.window(), Qt::Key_Return);
+    QCOMPARE(game.form1().quizState().questionNo, 2);
+    QCOMPARE(game.form1().Label1->text(), checked == 1 ? QStringLiteral("100%") : QStringLiteral("0%"));
+}
+
+void KeyboardTest::numberKeysDoNothingWhenIdle()
+{
+    Game game;
+    game.form1().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&game.form1()));
+    for (const Qt::Key key : {Qt::Key_1, Qt::Key_2, Qt::Key_3})
+        pressKey(game.window(), key);
+    pressKey(game.window(), Qt::Key_Return);
+    QCOMPARE(visibleControls(game.form1()), (QStringList{"Image1", "SpeedButton1", "SpeedButton2"}));
+    QCOMPARE(game.form1().checkedChoice(), 0);
+    QCOMPARE(game.form1().quizState().questionNo, 0);
+    QCOMPARE(game.log, QStringList{});
 }
 
 void KeyboardTest::keysCloseSmallWindows_data()

@@ -16,6 +16,8 @@ private slots:
     void placedOnScreen_data();
     void placedOnScreen();
     void mainWindowStartsWhollyOnTheScreen();
+    void smallWindowsStayWhollyOnTheScreen_data();
+    void smallWindowsStayWhollyOnTheScreen();
 };
 
 void SmallScreenTest::placedOnScreen_data()
@@ -39,14 +41,47 @@ void SmallScreenTest::placedOnScreen()
     QCOMPARE(ui::placedOnScreen(QPoint(330, 132), QSize(480, 330), available), placed);
 }
 
-// The small windows keep their place beside the main window, on the screen or not.
 void SmallScreenTest::mainWindowStartsWhollyOnTheScreen()
 {
     QCOMPARE(QGuiApplication::primaryScreen()->availableGeometry(), QRect(0, 0, 640, 400));
     Game game;
     QCOMPARE(game.form1().geometry(), QRect(160, 70, 480, 330));
-    game.choose(game.form1().Despre1);
-    QCOMPARE(game.shownAt, QPoint(167, 100));
+}
+
+// A modal window off the screen froze the game for a player with a mouse. Form2 is 414 x 120
+// at (40, 250) from the main window, Form3 and Form4 300 x 350 at (7, 30).
+void SmallScreenTest::smallWindowsStayWhollyOnTheScreen_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QPoint>("mainAt");
+    QTest::addColumn<QPoint>("shownAt");
+    QTest::addRow("help_fits_at_its_offset") << "Form3" << QPoint(0, 0) << QPoint(7, 30);
+    QTest::addRow("help_at_the_first_place_would_overhang_the_bottom") << "Form3" << QPoint(160, 70) << QPoint(167, 50);
+    QTest::addRow("about_past_the_right_edge") << "Form4" << QPoint(400, 0) << QPoint(340, 30);
+    QTest::addRow("about_main_dragged_up_and_left") << "Form4" << QPoint(-200, -20) << QPoint(0, 10);
+    QTest::addRow("incorrect_fits_at_its_offset") << "Form2" << QPoint(0, 0) << QPoint(40, 250);
+    QTest::addRow("incorrect_main_dragged_to_the_bottom_right") << "Form2" << QPoint(500, 375) << QPoint(226, 280);
+}
+
+void SmallScreenTest::smallWindowsStayWhollyOnTheScreen()
+{
+    QFETCH(QString, window);
+    QFETCH(QPoint, mainAt);
+    QFETCH(QPoint, shownAt);
+    Game game;
+    game.form1().move(mainAt);
+    QTRY_COMPARE(game.form1().pos(), mainAt);
+    if (window == u"Form2") {
+        game.choose(game.form1().Incepere1);
+        game.leftClickAt(QPoint(30, 219));
+        game.leftClickAt(Game::overImage2);
+    } else if (window == u"Form3") {
+        game.leftClickAt(QPoint(448, 14));
+    } else {
+        game.choose(game.form1().Despre1);
+    }
+    QCOMPARE(game.log.filter(window).size(), 1);
+    QCOMPARE(game.shownAt, shownAt);
 }
 
 QTEST_MAIN(SmallScreenTest)

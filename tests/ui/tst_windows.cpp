@@ -4,6 +4,7 @@
 #include "ui/appearance.h"
 #include "ui/skindialog.h"
 
+#include <QRadioButton>
 #include <QTest>
 #include <QWindow>
 
@@ -43,6 +44,7 @@ private slots:
     void smallWindowsAreTransientForMainWindow();
     void helpStripSpansWholeWidth_data();
     void helpStripSpansWholeWidth();
+    void dragEndsWhenAModalWindowTakesTheMouse();
 };
 
 // On Windows the system moves the window through the band's hit test: windows.ui.desktop.
@@ -144,6 +146,27 @@ void WindowsTest::helpStripSpansWholeWidth()
     game.leftClickAt(QPoint(448, 14));
     QCOMPARE(game.log, QStringList{"Form3"});
     QCOMPARE(moved, moves ? QPoint(12, 8) : QPoint());
+}
+
+// Return pressed during a drag opens the incorrect-answer window, which gets the release. The
+// main window then followed the pointer with no button down and swallowed the next click.
+void WindowsTest::dragEndsWhenAModalWindowTakesTheMouse()
+{
+    Game game;
+    game.choose(game.form1().Incepere1);
+    game.leftClickAt(QPoint(30, 219));
+    QTest::mousePress(game.window(), Qt::LeftButton, {}, QPoint(100, 10));
+    game.whileShown = [&](QWidget&) { QTest::mouseRelease(game.window(), Qt::LeftButton, {}, QPoint(100, 10)); };
+    QTest::keyClick(game.form1().choices[1], Qt::Key_Return);
+    QCOMPARE(game.log.filter("Form2").size(), 1);
+    game.whileShown = nullptr;
+    game.log.clear();
+
+    const QPoint before = game.form1().pos();
+    QTest::mouseMove(game.window(), QPoint(200, 100));
+    QCOMPARE(game.form1().pos(), before);
+    game.leftClickAt(QPoint(448, 14));
+    QCOMPARE(game.log, QStringList{"Form3"});
 }
 
 QTEST_MAIN(WindowsTest)

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTest>
 #include <QWindow>
 
@@ -51,6 +52,8 @@ private slots:
     void helpStripAnswersHitTestAcrossItsWidth_data();
     void helpStripAnswersHitTestAcrossItsWidth();
     void smallWindowsFollowMovedMainWindow();
+    void smallWindowsStayWhollyOnTheScreen_data();
+    void smallWindowsStayWhollyOnTheScreen();
     void errorBoxIsASystemWindowWithTheTitle();
 };
 
@@ -113,6 +116,41 @@ void WindowsDesktopTest::smallWindowsFollowMovedMainWindow()
     game.leftClickAt(QPoint(448, 14));
     QCOMPARE(game.log, QStringList{"Form3"});
     QCOMPARE(help, QRect(QPoint(107, 70), QSize(300, 350)));
+}
+
+void WindowsDesktopTest::smallWindowsStayWhollyOnTheScreen_data()
+{
+    QTest::addColumn<bool>("incorrect");
+    QTest::addColumn<QPoint>("fromScreenEnd");
+    QTest::addColumn<QSize>("size");
+    // The main window's bottom right corner on the screen's: Form2 at (40, 250) would reach 40
+    // pixels below the screen, Form3 at (7, 30) 50; each keeps its left and rises that far.
+    QTest::addRow("incorrect_answer") << true << QPoint(440, 120) << QSize(414, 120);
+    QTest::addRow("help") << false << QPoint(473, 350) << QSize(300, 350);
+}
+
+void WindowsDesktopTest::smallWindowsStayWhollyOnTheScreen()
+{
+    QFETCH(bool, incorrect);
+    QFETCH(QPoint, fromScreenEnd);
+    QFETCH(QSize, size);
+    Game game;
+    const QRect available = game.form1().screen()->availableGeometry();
+    const QPoint end = available.bottomRight() + QPoint(1, 1);
+    SetWindowPos(nativeOf(game.form1()), nullptr, end.x() - 480, end.y() - 330, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    QTRY_COMPARE(game.form1().pos(), end - QPoint(480, 330));
+    QRect shown;
+    game.whileShown = [&](QWidget& window) { shown = nativeRect(window); };
+    if (incorrect) {
+        game.choose(game.form1().Incepere1);
+        game.leftClickAt(QPoint(30, 219));
+        game.leftClickAt(Game::overImage2);
+    } else {
+        game.leftClickAt(QPoint(448, 14));
+    }
+    QCOMPARE(game.log.filter(incorrect ? "Form2" : "Form3").size(), 1);
+    QCOMPARE(shown, QRect(end - fromScreenEnd, size));
 }
 
 // The failure of a missing picture, in the box of the system's windows: its caption is the
