@@ -4,6 +4,9 @@
 #include "checkcommand.h"
 #include "showcommand.h"
 
+#include "quiz/fileaccess.h"
+
+#include <cerrno>
 #include <charconv>
 #include <cstdint>
 #include <ostream>
@@ -53,9 +56,7 @@ int badUsage(std::ostream& err, const std::string& why)
     return 2;
 }
 
-} // namespace
-
-int runBankTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
+int runCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
 {
     if (args.empty())
         return badUsage(err, "no command given");
@@ -80,4 +81,25 @@ int runBankTool(const std::vector<std::string>& args, std::ostream& out, std::os
         return checkBanks({args.begin() + 1, args.end()}, out);
     }
     return badUsage(err, "unknown command \"" + verb + "\"");
+}
+
+} // namespace
+
+int runBankTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
+{
+    // A full disk or a closed output makes the first failed write throw, so a command
+    // stops there instead of working on for a reader who gets nothing.
+    const auto exceptions = out.exceptions();
+    try {
+        out.exceptions(std::ios::badbit);
+        const int status = runCommand(args, out, err);
+        out.flush();
+        out.exceptions(exceptions);
+        return status;
+    } catch (const std::ios_base::failure&) {
+        const int error = errno;
+        out.exceptions(exceptions);
+        err << "tivelmar-bank: cannot write the output: " << quiz::systemMessage(error) << '\n';
+        return 1;
+    }
 }
