@@ -79,6 +79,18 @@ std::optional<int> builtInSize(const std::string& file)
     return std::nullopt;
 }
 
+// What a first reading of a file finds, which the problems of its first lines depend on:
+// how many blocks it holds and which encoding most of its lines are in.
+struct Survey {
+    long blocks = 0;
+    long utf8Lines = 0;
+    long windows1250Lines = 0;
+    quiz::BankTextEncoding first = quiz::BankTextEncoding::Ascii;
+    bool failed = false;
+};
+
+// Problems are printed block by block as they are found, so memory holds one block and
+// the questions seen, never the list of problems of a monstrous file.
 class Checker {
 public:
     explicit Checker(std::ostream& out)
@@ -90,26 +102,32 @@ public:
     bool foundAny() const { return foundAny_; }
 
 private:
+    Survey survey(const std::string& file);
     void readBlock(quiz::BankStream& in);
     void judgeBlock();
     bool isBlankTail(quiz::BankStream& in);
     // The block's text lines, each with its line number.
     std::array<std::pair<long, const std::string*>, 7> textLines() const;
-    void noteEncodings();
     void warnOfLoneAmpersands();
-    void warnOfMixedEncodings();
+    void warnOfMixedEncodings(const Survey& survey);
     void report(long line, std::string text, std::string place = {})
     {
-        problems_.push_back({line, std::move(text), false, std::move(place)});
+        if (!surveying_)
+            problems_.push_back({line, std::move(text), false, std::move(place)});
     }
-    void warn(long line, std::string text) { problems_.push_back({line, std::move(text), true}); }
+    void warn(long line, std::string text)
+    {
+        if (!surveying_)
+            problems_.push_back({line, std::move(text), true});
+    }
+    void printProblems();
 
     std::ostream& out_;
     bool foundAny_ = false;
+    bool surveying_ = false;
     std::string file_;
-    std::vector<Problem> problems_;
+    std::vector<Problem> problems_; // of the block under way
     std::map<std::string, std::string> seenQuestions_; // question → FILE:LINE
-    std::vector<std::pair<long, quiz::BankTextEncoding>> encodings_; // of the file's non-ASCII lines
 
     // The block under way.
     quiz::Question block_;
@@ -117,53 +135,86 @@ private:
     std::array<bool, 3> flagRead_{};
 };
 
-void Checker::checkFile(const std::string& file)
+Survey Checker::survey(const std::string& file)
 {
-    file_ = file;
-    problems_.clear();
-    encodings_.clear();
-    std::vector<long> blockStarts;
-    std::optional<std::string> failure;
+    Survey found;
+    surveying_ = true;
     try {
         quiz::BankStream in(file);
         in.skipLine();
         while (!in.atEnd()) {
+            readBlock(in);
+            if (isBlankTail(in))
+                break;
+            ++found.blocks;
+            for (const auto& [line, text] : textLines()) {
+                const auto encoding = quiz::bankTextEncoding(*text);
+                if (encoding == quiz::BankTextEncoding::Ascii)
+                    continue;
+                if (found.first == quiz::BankTextEncoding::Ascii)
+                    found.first = encoding;
+                ++(encoding == quiz::BankTextEncoding::Utf8 ? found.utf8Lines : found.windows1250Lines);
+            }
+        }
+        in.close();
+    } catch (const quiz::Failure&) {
+        found.failed = true;
+    }
+    surveying_ = false;
+    return found;
+}
+
+void Checker::checkFile(const std::string& file)
+{
+    file_ = file;
+    const Survey surveyed = survey(file);
+    const auto size = builtInSize(file);
+    const bool counted = size && !surveyed.failed;
+    std::optional<std::string> failure;
+    try {
+        quiz::BankStream in(file);
+        in.skipLine();
+        if (counted && surveyed.blocks < *size)
+            report(1, "holds " + std::to_string(surveyed.blocks) + " blocks, the game expects " +
+                          std::to_string(*size));
+        printProblems();
+        for (long index = 0; !in.atEnd(); ++index) {
             const long start = in.lineNo();
             readBlock(in);
             if (isBlankTail(in))
                 break;
-            blockStarts.push_back(start);
             judgeBlock();
-            noteEncodings();
             warnOfLoneAmpersands();
+            warnOfMixedEncodings(surveyed);
+            if (counted && index == *size)
+                report(start, "holds " + std::to_string(surveyed.blocks) +
+                                  " blocks: this one and the rest lie past the " + std::to_string(*size) +
+                                  " the game expects");
+            printProblems();
         }
         in.close();
     } catch (const quiz::Failure& readFailure) {
         failure = readFailure.what();
     }
-    warnOfMixedEncodings();
-
-    const auto size = builtInSize(file);
-    const auto count = static_cast<long>(blockStarts.size());
-    if (size && !failure) {
-        if (count > *size)
-            report(blockStarts[static_cast<std::size_t>(*size)],
-                   "holds " + std::to_string(count) + " blocks: this one and the rest lie past the " +
-                       std::to_string(*size) + " the game expects");
-        else if (count < *size)
-            report(1, "holds " + std::to_string(count) + " blocks, the game expects " + std::to_string(*size));
+    printProblems();
+    // A file that cannot be read has no line to point at.
+    if (failure) {
+        out_ << file_ << ": " << terminalText(*failure) << '\n';
+        foundAny_ = true;
     }
+}
 
+// In line order; on one line, in the order found.
+void Checker::printProblems()
+{
     std::stable_sort(problems_.begin(), problems_.end(),
                      [](const Problem& a, const Problem& b) { return a.line < b.line; });
-    for (const auto& problem : problems_)
+    for (const auto& problem : problems_) {
         out_ << file_ << ':' << problem.line << ": " << (problem.warning ? "warning: " : "")
              << terminalText(problem.text) << problem.place << '\n';
-    // A file that cannot be read has no line to point at.
-    if (failure)
-        out_ << file_ << ": " << terminalText(*failure) << '\n';
-    foundAny_ = foundAny_ || failure ||
-                std::any_of(problems_.begin(), problems_.end(), [](const Problem& p) { return !p.warning; });
+        foundAny_ = foundAny_ || !problem.warning;
+    }
+    problems_.clear();
 }
 
 // The same fields, in the same order and through the same reader as the game, but
@@ -180,13 +231,15 @@ void Checker::readBlock(quiz::BankStream& in)
             quiz::readField(in, field, slots);
             continue;
         }
+        // Not through readField: a thrown failure for each bad flag cost more than the
+        // rest of the check on a file of bad lines.
         const auto flag = static_cast<std::size_t>(letterOf(field) - 'A');
-        try {
-            quiz::readField(in, field, slots);
-            flagRead_[flag] = true;
-        } catch (const quiz::Failure& failure) {
-            report(line, std::string("flag of answer ") + letterOf(field) + ": " + failure.what());
-            flagRead_[flag] = false;
+        auto& answer = block_.answers[flag];
+        const auto number = in.tryReadNumber();
+        flagRead_[flag] = number.has_value();
+        answer.corect = number ? static_cast<std::uint8_t>(static_cast<std::uint32_t>(*number)) : 0;
+        if (!number) {
+            report(line, std::string("flag of answer ") + letterOf(field) + ": Invalid numeric input");
             continue;
         }
         if (in.lineNo() > line + 1)
@@ -220,15 +273,6 @@ std::array<std::pair<long, const std::string*>, 7> Checker::textLines() const
              {lineOf(Field::Reference), &block_.reference}}};
 }
 
-void Checker::noteEncodings()
-{
-    for (const auto& [line, text] : textLines()) {
-        const auto encoding = quiz::bankTextEncoding(*text);
-        if (encoding != quiz::BankTextEncoding::Ascii)
-            encodings_.emplace_back(line, encoding);
-    }
-}
-
 // The game shows "&" in its texts as the underline of the character after it, and "&&"
 // as "&": "Sodoma & Gomora" would show an underlined blank.
 bool holdsLoneAmpersand(std::string_view text)
@@ -252,23 +296,23 @@ void Checker::warnOfLoneAmpersands()
 // The game reads each line by itself, so a mixed bank still shows; but a Windows-1250
 // line that happens to read as UTF-8 shows wrong, and it hides best among UTF-8 lines.
 // The lines in the smaller share are named; on a tie, those unlike the first.
-void Checker::warnOfMixedEncodings()
+void Checker::warnOfMixedEncodings(const Survey& survey)
 {
     using quiz::BankTextEncoding;
-    const auto utf8 = std::count_if(encodings_.begin(), encodings_.end(),
-                                    [](const auto& e) { return e.second == BankTextEncoding::Utf8; });
-    const auto windows1250 = static_cast<long>(encodings_.size()) - utf8;
+    const long utf8 = survey.utf8Lines;
+    const long windows1250 = survey.windows1250Lines;
     if (utf8 == 0 || windows1250 == 0)
         return;
     const BankTextEncoding usual = utf8 > windows1250   ? BankTextEncoding::Utf8
                                    : windows1250 > utf8 ? BankTextEncoding::Windows1250
-                                                        : encodings_.front().second;
+                                                        : survey.first;
     const auto name = [](BankTextEncoding e) { return e == BankTextEncoding::Utf8 ? "UTF-8" : "Windows-1250"; };
     const std::string why = std::string(" in a bank mostly in ") + name(usual) + " (" +
                             std::to_string(usual == BankTextEncoding::Utf8 ? utf8 : windows1250) + " of its " +
-                            std::to_string(encodings_.size()) + " lines beyond ASCII): the two encodings are mixed";
-    for (const auto& [line, encoding] : encodings_) {
-        if (encoding != usual)
+                            std::to_string(utf8 + windows1250) + " lines beyond ASCII): the two encodings are mixed";
+    for (const auto& [line, text] : textLines()) {
+        const auto encoding = quiz::bankTextEncoding(*text);
+        if (encoding != BankTextEncoding::Ascii && encoding != usual)
             warn(line, std::string("text in ") + name(encoding) + why);
     }
 }
