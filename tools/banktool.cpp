@@ -3,6 +3,7 @@
 
 #include "checkcommand.h"
 #include "showcommand.h"
+#include "terminaltext.h"
 
 #include "quiz/fileaccess.h"
 
@@ -52,7 +53,7 @@ constexpr const char* help =
 
 int badUsage(std::ostream& err, const std::string& why)
 {
-    err << "tivelmar-bank: " << why << '\n' << usage;
+    err << "tivelmar-bank: " << terminalText(why) << '\n' << usage;
     return 2;
 }
 

@@ -25,7 +25,7 @@ struct Problem {
     long line;
     std::string text;
     bool warning = false;
-    // Another place in the files named on the command line, shown as the user wrote it.
+    // Another place in the files named on the command line, as the terminal gets it.
     std::string place = {};
 };
 
@@ -126,6 +126,7 @@ private:
     bool foundAny_ = false;
     bool surveying_ = false;
     std::string file_;
+    std::string shownFile_; // as the terminal gets it
     std::vector<Problem> problems_; // of the block under way
     std::map<std::string, std::string> seenQuestions_; // question → FILE:LINE
 
@@ -167,6 +168,7 @@ Survey Checker::survey(const std::string& file)
 void Checker::checkFile(const std::string& file)
 {
     file_ = file;
+    shownFile_ = terminalText(file);
     const Survey surveyed = survey(file);
     const auto size = builtInSize(file);
     const bool counted = size && !surveyed.failed;
@@ -199,7 +201,7 @@ void Checker::checkFile(const std::string& file)
     printProblems();
     // A file that cannot be read has no line to point at.
     if (failure) {
-        out_ << file_ << ": " << terminalText(*failure) << '\n';
+        out_ << shownFile_ << ": " << terminalText(*failure) << '\n';
         foundAny_ = true;
     }
 }
@@ -210,7 +212,7 @@ void Checker::printProblems()
     std::stable_sort(problems_.begin(), problems_.end(),
                      [](const Problem& a, const Problem& b) { return a.line < b.line; });
     for (const auto& problem : problems_) {
-        out_ << file_ << ':' << problem.line << ": " << (problem.warning ? "warning: " : "")
+        out_ << shownFile_ << ':' << problem.line << ": " << (problem.warning ? "warning: " : "")
              << terminalText(problem.text) << problem.place << '\n';
         foundAny_ = foundAny_ || !problem.warning;
     }
@@ -329,7 +331,7 @@ void Checker::judgeBlock()
     if (question.empty()) {
         report(first, "question has no text");
     } else {
-        const std::string here = file_ + ":" + std::to_string(first);
+        const std::string here = shownFile_ + ":" + std::to_string(first);
         const auto [seen, isNew] = seenQuestions_.emplace(question, here);
         if (!isNew)
             report(first, "question already stands at ", seen->second);

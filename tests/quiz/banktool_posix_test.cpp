@@ -12,6 +12,7 @@
 #include <sstream>
 #include <streambuf>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -98,6 +99,61 @@ TEST(BankToolCheck, PrintsProblemsInFileOrderWhileReading)
         previous = number;
     }
     EXPECT_EQ(count, 2 + 20000 * 3); // each added block: a flag of 2, answers alike, an unknown book
+}
+
+struct ToolRun {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+ToolRun runTool(const std::vector<std::string>& args)
+{
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status = runBankTool(args, out, err);
+    return {status, out.str(), err.str()};
+}
+
+std::string oneBlockBank(const std::string& reference)
+{
+    return BankLines{{"header", "Cine a zidit corabia?", "", "", "1", "Noe", "0", "Moise", "0", "Avraam", reference,
+                      ""}}
+        .text();
+}
+
+// A bank named ESC ] 0 ; X BEL retitled the author's terminal when a glob handed it to check.
+TEST(BankToolNames, ReachTheTerminalEscapedAsBankText)
+{
+    TempFolder folder;
+    // An OSC title, then CSI 2J as the C1 character U+009B and as the lone byte 0x9B.
+    const std::string hostile = "\x1b]0;X\x07\xc2\x9b" "2J\x9b.zol";
+    const std::string shown = folder.path("") + "\\x1b]0;X\\x07\\xc2\\x9b2J\\x9b.zol";
+    const std::string shownMissing = folder.path("") + "gone\\x1b]0;X\\x07\\xc2\\x9b2J\\x9b.zol";
+    const auto file = folder.write(hostile, oneBlockBank(""));
+    const auto clean = folder.write("clean.zol", oneBlockBank("Geneza 6:14"));
+    const auto missing = folder.path("gone" + hostile);
+    const struct {
+        const char* name;
+        std::vector<std::string> args;
+        std::string out;
+        std::string err;
+    } rows[] = {
+        {"check_problem", {"check", file}, shown + ":11: reference is empty\n", ""},
+        {"check_unreadable", {"check", missing}, shownMissing + ": File not found\n", ""},
+        {"question_seen_in_another_file",
+         {"check", file, clean},
+         shown + ":11: reference is empty\n" + clean + ":2: question already stands at " + shown + ":2\n", ""},
+        {"show_unreadable", {"show", missing, "0"}, "",
+         "tivelmar-bank: " + shownMissing + ": File not found\n"},
+        {"unknown_command", {"\x1b[2J"}, "", "tivelmar-bank: unknown command \"\\x1b[2J\"\n"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const ToolRun run = runTool(row.args);
+        EXPECT_EQ(run.out, row.out);
+        EXPECT_EQ(run.err.substr(0, run.err.find("Usage:")), row.err);
+    }
 }
 
 } // namespace
