@@ -21,14 +21,6 @@ namespace {
 
 using quiz::Field;
 
-struct Problem {
-    long line;
-    std::string text;
-    bool warning = false;
-    // Another place in the files named on the command line, as the terminal gets it.
-    std::string place = {};
-};
-
 constexpr std::array<Field, 3> flagFields{Field::FlagA, Field::FlagB, Field::FlagC};
 constexpr std::array<Field, 3> answerFields{Field::AnswerA, Field::AnswerB, Field::AnswerC};
 constexpr char letters[] = "ABC";
@@ -91,15 +83,16 @@ struct Survey {
 
 // Problems are printed block by block as they are found, so memory holds one block and
 // the questions seen, never the list of problems of a monstrous file.
-class Checker {
+} // namespace
+
+class BankChecker::Checker {
 public:
-    explicit Checker(std::ostream& out)
-        : out_(out)
+    explicit Checker(BankChecker::Sink sink)
+        : sink_(std::move(sink))
     {
     }
 
-    void checkFile(const std::string& file);
-    bool foundAny() const { return foundAny_; }
+    void checkFile(const std::string& file, const std::string& nameForSize);
 
 private:
     Survey survey(const std::string& file);
@@ -110,10 +103,10 @@ private:
     std::array<std::pair<long, const std::string*>, 7> textLines() const;
     void warnOfLoneAmpersands();
     void warnOfMixedEncodings(const Survey& survey);
-    void report(long line, std::string text, std::string place = {})
+    void report(long line, std::string text, std::string otherFile = {}, long otherLine = 0)
     {
         if (!surveying_)
-            problems_.push_back({line, std::move(text), false, std::move(place)});
+            problems_.push_back({line, std::move(text), false, std::move(otherFile), otherLine});
     }
     void warn(long line, std::string text)
     {
@@ -122,13 +115,11 @@ private:
     }
     void printProblems();
 
-    std::ostream& out_;
-    bool foundAny_ = false;
+    BankChecker::Sink sink_;
     bool surveying_ = false;
     std::string file_;
-    std::string shownFile_; // as the terminal gets it
-    std::vector<Problem> problems_; // of the block under way
-    std::map<std::string, std::string> seenQuestions_; // question → FILE:LINE
+    std::vector<BankProblem> problems_; // of the block under way
+    std::map<std::string, std::pair<std::string, long>> seenQuestions_; // question → file, line
 
     // The block under way.
     quiz::Question block_;
@@ -136,7 +127,7 @@ private:
     std::array<bool, 3> flagRead_{};
 };
 
-Survey Checker::survey(const std::string& file)
+Survey BankChecker::Checker::survey(const std::string& file)
 {
     Survey found;
     surveying_ = true;
@@ -165,12 +156,11 @@ Survey Checker::survey(const std::string& file)
     return found;
 }
 
-void Checker::checkFile(const std::string& file)
+void BankChecker::Checker::checkFile(const std::string& file, const std::string& nameForSize)
 {
     file_ = file;
-    shownFile_ = terminalText(file);
     const Survey surveyed = survey(file);
-    const auto size = builtInSize(file);
+    const auto size = builtInSize(nameForSize);
     const bool counted = size && !surveyed.failed;
     std::optional<std::string> failure;
     try {
@@ -200,28 +190,23 @@ void Checker::checkFile(const std::string& file)
     }
     printProblems();
     // A file that cannot be read has no line to point at.
-    if (failure) {
-        out_ << shownFile_ << ": " << terminalText(*failure) << '\n';
-        foundAny_ = true;
-    }
+    if (failure)
+        sink_({0, *failure});
 }
 
 // In line order; on one line, in the order found.
-void Checker::printProblems()
+void BankChecker::Checker::printProblems()
 {
     std::stable_sort(problems_.begin(), problems_.end(),
-                     [](const Problem& a, const Problem& b) { return a.line < b.line; });
-    for (const auto& problem : problems_) {
-        out_ << shownFile_ << ':' << problem.line << ": " << (problem.warning ? "warning: " : "")
-             << terminalText(problem.text) << problem.place << '\n';
-        foundAny_ = foundAny_ || !problem.warning;
-    }
+                     [](const BankProblem& a, const BankProblem& b) { return a.line < b.line; });
+    for (const auto& problem : problems_)
+        sink_(problem);
     problems_.clear();
 }
 
 // The same fields, in the same order and through the same reader as the game, but
 // through a bad flag and on to the end of the file.
-void Checker::readBlock(quiz::BankStream& in)
+void BankChecker::Checker::readBlock(quiz::BankStream& in)
 {
     block_ = {};
     const auto slots = quiz::BlockSlots::of(block_);
@@ -254,7 +239,7 @@ void Checker::readBlock(quiz::BankStream& in)
 
 // Blank lines after the last block read as one more empty block, which the game never
 // draws; they are no block and no problem.
-bool Checker::isBlankTail(quiz::BankStream& in)
+bool BankChecker::Checker::isBlankTail(quiz::BankStream& in)
 {
     const auto blank = [](const std::string& text) { return normalized(text).empty(); };
     return in.atEnd() && blank(block_.part1) && blank(block_.part2) && blank(block_.part3) &&
@@ -263,7 +248,7 @@ bool Checker::isBlankTail(quiz::BankStream& in)
                        [&](const quiz::raspuns& a) { return a.corect == 0 && blank(a.text); });
 }
 
-std::array<std::pair<long, const std::string*>, 7> Checker::textLines() const
+std::array<std::pair<long, const std::string*>, 7> BankChecker::Checker::textLines() const
 {
     const auto lineOf = [&](Field field) { return lines_[static_cast<std::size_t>(field)]; };
     return {{{lineOf(Field::Part1), &block_.part1},
@@ -274,6 +259,8 @@ std::array<std::pair<long, const std::string*>, 7> Checker::textLines() const
              {lineOf(Field::AnswerC), &block_.answers[2].text},
              {lineOf(Field::Reference), &block_.reference}}};
 }
+
+namespace {
 
 // The game shows "&" in its texts as the underline of the character after it, and "&&"
 // as "&": "Sodoma & Gomora" would show an underlined blank.
@@ -286,7 +273,9 @@ bool holdsLoneAmpersand(std::string_view text)
     return false;
 }
 
-void Checker::warnOfLoneAmpersands()
+} // namespace
+
+void BankChecker::Checker::warnOfLoneAmpersands()
 {
     for (const auto& [line, text] : textLines()) {
         if (holdsLoneAmpersand(*text))
@@ -298,7 +287,7 @@ void Checker::warnOfLoneAmpersands()
 // The game reads each line by itself, so a mixed bank still shows; but a Windows-1250
 // line that happens to read as UTF-8 shows wrong, and it hides best among UTF-8 lines.
 // The lines in the smaller share are named; on a tie, those unlike the first.
-void Checker::warnOfMixedEncodings(const Survey& survey)
+void BankChecker::Checker::warnOfMixedEncodings(const Survey& survey)
 {
     using quiz::BankTextEncoding;
     const long utf8 = survey.utf8Lines;
@@ -319,7 +308,7 @@ void Checker::warnOfMixedEncodings(const Survey& survey)
     }
 }
 
-void Checker::judgeBlock()
+void BankChecker::Checker::judgeBlock()
 {
     const long first = lines_[0];
     const auto lineOf = [&](Field field) { return lines_[static_cast<std::size_t>(field)]; };
@@ -331,10 +320,9 @@ void Checker::judgeBlock()
     if (question.empty()) {
         report(first, "question has no text");
     } else {
-        const std::string here = shownFile_ + ":" + std::to_string(first);
-        const auto [seen, isNew] = seenQuestions_.emplace(question, here);
+        const auto [seen, isNew] = seenQuestions_.emplace(question, std::pair(file_, first));
         if (!isNew)
-            report(first, "question already stands at ", seen->second);
+            report(first, "question already stands at ", seen->second.first, seen->second.second);
     }
 
     if (std::all_of(flagRead_.begin(), flagRead_.end(), [](bool read) { return read; })) {
@@ -386,12 +374,36 @@ void Checker::judgeBlock()
             report(referenceLine, std::move(problem));
 }
 
-} // namespace
+BankChecker::BankChecker(Sink sink)
+    : checker_(std::make_unique<Checker>([this, sink = std::move(sink)](const BankProblem& problem) {
+        foundAny_ = foundAny_ || !problem.warning;
+        sink(problem);
+    }))
+{
+}
+
+BankChecker::~BankChecker() = default;
+
+void BankChecker::check(const std::string& file, const std::string& nameForSize)
+{
+    checker_->checkFile(file, nameForSize);
+}
 
 int checkBanks(const std::vector<std::string>& files, std::ostream& out)
 {
-    Checker checker(out);
-    for (const auto& file : files)
-        checker.checkFile(file);
+    std::string shownFile;
+    BankChecker checker([&](const BankProblem& problem) {
+        out << shownFile;
+        if (problem.line > 0)
+            out << ':' << problem.line;
+        out << ": " << (problem.warning ? "warning: " : "") << terminalText(problem.text);
+        if (!problem.otherFile.empty())
+            out << terminalText(problem.otherFile) << ':' << problem.otherLine;
+        out << '\n';
+    });
+    for (const auto& file : files) {
+        shownFile = terminalText(file);
+        checker.check(file, file);
+    }
     return checker.foundAny() ? 1 : 0;
 }
