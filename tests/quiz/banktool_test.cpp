@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -94,6 +96,8 @@ TEST(BankTool, RejectsBadUsage)
 {
     const std::vector<std::vector<std::string>> rows = {
         {}, {"list"}, {"show", "u.zol"}, {"show", "u.zol", "-1"}, {"show", "u.zol", "1x"}, {"check"},
+        {"export"}, {"export", "u.zol", "-o"}, {"export", "u.zol", "m.zol"}, {"import", "u.csv"},
+        {"import", "u.csv", "-o"}, {"import", "-o", "u.zol"},
     };
     for (const auto& args : rows) {
         const ToolRun run = runTool(args);
@@ -104,6 +108,8 @@ TEST(BankTool, RejectsBadUsage)
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.out.find("show FILE K"), std::string::npos);
     EXPECT_NE(help.out.find("check FILE..."), std::string::npos);
+    EXPECT_NE(help.out.find("export FILE [-o CSV]"), std::string::npos);
+    EXPECT_NE(help.out.find("import CSV -o FILE"), std::string::npos);
 }
 
 struct CheckRow {
@@ -238,6 +244,65 @@ TEST(BankToolCheck, ReportsAFileItCannotRead)
     const ToolRun run = runTool({"check", missing});
     EXPECT_EQ(run.out, missing + ": File not found\n");
     EXPECT_EQ(run.status, 1);
+}
+
+std::string readFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+const std::string sheetStart = "\xef\xbb\xbf" "Antet,header,,,,,,,,\r\n"
+                               "Intrebare 1,Intrebare 2,Intrebare 3,Corect A,Raspuns A,Corect B,Raspuns B,Corect C,"
+                               "Raspuns C,Referinta\r\n";
+
+TEST(BankToolExport, WritesOneRowABlockAsTheGameShowsIt)
+{
+    TempFolder folder;
+    const auto bank = folder.write("m.zol", bankOf({goodBlock(),
+                                                    {"Ce \xbai \"cine\"?", " la margine", "a, b; c", "-1", "Da",
+                                                     "256", "tab\tNu", "1", "\xc8\x98tefan", "Iov 1:1", ""},
+                                                    {"", "", "", "", "", "", "", "", "", "", ""}}));
+    const std::string sheet = sheetStart +
+                              "Cine a zidit corabia?,,,1,Noe,0,Moise,0,Avraam,Geneza 6:14\r\n"
+                              "\"Ce \xc8\x99i \"\"cine\"\"?\",\" la margine\",\"a, b; c\",255,Da,0,tab\tNu,1,"
+                              "\xc8\x98tefan,Iov 1:1\r\n";
+    const ToolRun toOut = runTool({"export", bank});
+    EXPECT_EQ(toOut.status, 0);
+    EXPECT_EQ(toOut.out, sheet);
+    EXPECT_EQ(toOut.err, "");
+
+    const ToolRun toFile = runTool({"export", "-o", folder.path("m.csv"), bank});
+    EXPECT_EQ(toFile.status, 0);
+    EXPECT_EQ(toFile.out, "");
+    EXPECT_EQ(readFile(folder.path("m.csv")), sheet);
+}
+
+TEST(BankToolExport, RefusesWhatItCannotExportAndWritesNothing)
+{
+    TempFolder folder;
+    const auto bank = folder.write("u.zol", bankOf({goodBlock()}));
+    const auto badFlag = folder.write("bad.zol", bankOf({goodBlock(), with(goodBlock("Cine?"), 5, "da")}));
+    const auto csv = folder.write("old.csv", "old");
+    const struct {
+        const char* name;
+        std::vector<std::string> args;
+        std::string err;
+    } rows[] = {
+        {"missing_bank", {"export", folder.path("g.zol"), "-o", csv}, folder.path("g.zol") + ": File not found"},
+        {"bad_flag", {"export", badFlag, "-o", csv}, badFlag + ":18: Invalid numeric input"},
+        {"bad_flag_to_standard_output", {"export", badFlag}, badFlag + ":18: Invalid numeric input"},
+        {"output_is_the_bank", {"export", bank, "-o", bank}, bank + ": is the bank itself, which the export would replace"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const ToolRun run = runTool(row.args);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, "tivelmar-bank: " + row.err + "\n");
+        EXPECT_EQ(readFile(csv), "old");
+        EXPECT_EQ(readFile(bank), bankOf({goodBlock()}));
+    }
 }
 
 TEST(ReferenceProblems, AcceptsTheFourFormsWithRomanianNames)
