@@ -51,8 +51,9 @@ bool isUtf8(std::string_view bytes)
 // The sheet's text in UTF-8: after a byte-order mark or when it is valid UTF-8, as it
 // stands; else read as Windows-1250, which a spreadsheet writes for "CSV" on a Romanian
 // system.
-std::string sheetText(const std::string& bytes, const std::string& fileName)
+std::string sheetText(const std::string& bytes, const std::string& fileName, bool& windows1250)
 {
+    windows1250 = false;
     constexpr std::string_view mark = "\xef\xbb\xbf";
     if (bytes.starts_with(mark)) {
         if (!isUtf8(bytes))
@@ -61,6 +62,7 @@ std::string sheetText(const std::string& bytes, const std::string& fileName)
     }
     if (isUtf8(bytes))
         return bytes;
+    windows1250 = true;
     std::string text;
     text.reserve(bytes.size() * 2);
     for (char byte : bytes)
@@ -128,12 +130,40 @@ private:
     std::string shownCsv_;
     std::ostream& out_;
     bool refused_ = false;
+    bool windows1250_ = false; // the sheet was saved in Windows-1250
 };
+
+bool isLetter(char32_t c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= 0xc0 && c != 0xd7 && c != 0xf7);
+}
+
+// A spreadsheet saving in Windows-1250 writes "?" for each character it lacks, ș and ț
+// among them: "Câți" comes out as "Câ?i".
+bool holdsLostLetter(std::string_view text)
+{
+    char32_t before = 0;
+    for (std::size_t at = 0; at < text.size();) {
+        const char32_t c = *quiz::nextUtf8(text, at);
+        if (c == '?' && isLetter(before) && at < text.size()) {
+            std::size_t next = at;
+            if (isLetter(*quiz::nextUtf8(text, next)))
+                return true;
+        }
+        before = c;
+    }
+    return false;
+}
 
 std::optional<std::string> Importer::bankLine(long row, std::string_view column, const std::string& text)
 {
     if (text.find_first_of("\r\n") != std::string::npos) {
         refuse(row, column, "holds a line break, which a bank line cannot hold");
+        return std::nullopt;
+    }
+    if (windows1250_ && holdsLostLetter(text)) {
+        refuse(row, column, "\"" + text + "\" holds a \"?\" between letters, where a spreadsheet saving in "
+                            "Windows-1250 puts a letter it lacks, such as ș or ț: save the sheet as CSV in UTF-8");
         return std::nullopt;
     }
     const auto& table = windows1250Bytes();
@@ -187,7 +217,7 @@ int Importer::run(const std::string& output)
 {
     if (sameFile(csv_, output))
         throw quiz::Failure(output + ": is the sheet itself, which the import would replace");
-    const std::string text = sheetText(readWhole(csv_), csv_);
+    const std::string text = sheetText(readWhole(csv_), csv_, windows1250_);
     const auto separator = csvSeparator(text);
     if (!separator) {
         refuse(1, "", "no comma, semicolon or tab after the first field: not a bank's sheet, whose row 1 holds \"" +

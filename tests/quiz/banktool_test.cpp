@@ -371,7 +371,7 @@ TEST(BankToolImport, RefusesWhatCannotBeABankAndLeavesTheOldOne)
         const char* name;
         std::string bankName;
         std::string sheet;
-        std::string problems; // what import prints after "CSV:"
+        std::string problems; // what import prints after "CSV:", SHEET standing for CSV
     } rows[] = {
         {"line_break_in_a_field", "t.zol", sheetWith(',', {goodRow, "\"Cine\r\na zis?\"|||1|Da|0|Nu|0|Poate|Iov 1:1"}),
          "4: Intrebare 1: holds a line break, which a bank line cannot hold\n"},
@@ -409,7 +409,11 @@ TEST(BankToolImport, RefusesWhatCannotBeABankAndLeavesTheOldOne)
          "4: Corect A: flag of answer A is 2, not 0 or 1\n"
          "4: Referinta: unknown book \"Genesis\" in \"Genesis 1:1\"\n"
          "5: Raspuns B: answer B is the same as answer A\n"
-         "6: Intrebare 1: question already stands at CSV:3\n"},
+         "6: Intrebare 1: question already stands at SHEET:3\n"},
+        // LibreOffice saving in Windows-1250 writes "?" for the ț of "Câți".
+        {"letter_lost_in_windows1250", "t.zol", sheetWith('\t', {"C\xe2?i ani?|||1|Noe|0|Moise|0|Avraam|Geneza 6:14"}),
+         "3: Intrebare 1: \"C\xc3\xa2?i ani?\" holds a \"?\" between letters, where a spreadsheet saving in "
+         "Windows-1250 puts a letter it lacks, such as \xc8\x99 or \xc8\x9b: save the sheet as CSV in UTF-8\n"},
         {"block_count_of_the_named_bank", "u.zol", sheetWith(',', {goodRow}),
          "1: Antet: holds 1 blocks, the game expects 192\n"},
     };
@@ -420,8 +424,8 @@ TEST(BankToolImport, RefusesWhatCannotBeABankAndLeavesTheOldOne)
         const auto bank = folder.write(row.bankName, "old bank");
         const ToolRun run = runTool({"import", csv, "-o", bank});
         std::string problems = row.problems;
-        for (std::size_t at; (at = problems.find("CSV")) != std::string::npos;)
-            problems.replace(at, 3, csv);
+        for (std::size_t at; (at = problems.find("SHEET")) != std::string::npos;)
+            problems.replace(at, 5, csv);
         EXPECT_EQ(run.out, eachLineOf(csv, problems));
         EXPECT_EQ(run.err, "");
         EXPECT_EQ(run.status, 1);
