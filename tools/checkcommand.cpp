@@ -21,14 +21,6 @@ namespace {
 
 using quiz::Field;
 
-struct Problem {
-    long line;
-    std::string text;
-    bool warning = false;
-    // Another place in the files named on the command line, shown as the user wrote it.
-    std::string place = {};
-};
-
 constexpr std::array<Field, 3> flagFields{Field::FlagA, Field::FlagB, Field::FlagC};
 constexpr std::array<Field, 3> answerFields{Field::AnswerA, Field::AnswerB, Field::AnswerC};
 constexpr char letters[] = "ABC";
@@ -79,37 +71,55 @@ std::optional<int> builtInSize(const std::string& file)
     return std::nullopt;
 }
 
-class Checker {
+// What a first reading of a file finds, which the problems of its first lines depend on:
+// how many blocks it holds and which encoding most of its lines are in.
+struct Survey {
+    long blocks = 0;
+    long utf8Lines = 0;
+    long windows1250Lines = 0;
+    quiz::BankTextEncoding first = quiz::BankTextEncoding::Ascii;
+    bool failed = false;
+};
+
+// Problems are printed block by block as they are found, so memory holds one block and
+// the questions seen, never the list of problems of a monstrous file.
+} // namespace
+
+class BankChecker::Checker {
 public:
-    explicit Checker(std::ostream& out)
-        : out_(out)
+    explicit Checker(BankChecker::Sink sink)
+        : sink_(std::move(sink))
     {
     }
 
-    void checkFile(const std::string& file);
-    bool foundAny() const { return foundAny_; }
+    void checkFile(const std::string& file, const std::string& nameForSize);
 
 private:
+    Survey survey(const std::string& file);
     void readBlock(quiz::BankStream& in);
     void judgeBlock();
     bool isBlankTail(quiz::BankStream& in);
     // The block's text lines, each with its line number.
     std::array<std::pair<long, const std::string*>, 7> textLines() const;
-    void noteEncodings();
     void warnOfLoneAmpersands();
-    void warnOfMixedEncodings();
-    void report(long line, std::string text, std::string place = {})
+    void warnOfMixedEncodings(const Survey& survey);
+    void report(long line, std::string text, std::string otherFile = {}, long otherLine = 0)
     {
-        problems_.push_back({line, std::move(text), false, std::move(place)});
+        if (!surveying_)
+            problems_.push_back({line, std::move(text), false, std::move(otherFile), otherLine});
     }
-    void warn(long line, std::string text) { problems_.push_back({line, std::move(text), true}); }
+    void warn(long line, std::string text)
+    {
+        if (!surveying_)
+            problems_.push_back({line, std::move(text), true});
+    }
+    void printProblems();
 
-    std::ostream& out_;
-    bool foundAny_ = false;
+    BankChecker::Sink sink_;
+    bool surveying_ = false;
     std::string file_;
-    std::vector<Problem> problems_;
-    std::map<std::string, std::string> seenQuestions_; // question → FILE:LINE
-    std::vector<std::pair<long, quiz::BankTextEncoding>> encodings_; // of the file's non-ASCII lines
+    std::vector<BankProblem> problems_; // of the block under way
+    std::map<std::string, std::pair<std::string, long>> seenQuestions_; // question → file, line
 
     // The block under way.
     quiz::Question block_;
@@ -117,58 +127,86 @@ private:
     std::array<bool, 3> flagRead_{};
 };
 
-void Checker::checkFile(const std::string& file)
+Survey BankChecker::Checker::survey(const std::string& file)
 {
-    file_ = file;
-    problems_.clear();
-    encodings_.clear();
-    std::vector<long> blockStarts;
-    std::optional<std::string> failure;
+    Survey found;
+    surveying_ = true;
     try {
         quiz::BankStream in(file);
         in.skipLine();
         while (!in.atEnd()) {
+            readBlock(in);
+            if (isBlankTail(in))
+                break;
+            ++found.blocks;
+            for (const auto& [line, text] : textLines()) {
+                const auto encoding = quiz::bankTextEncoding(*text);
+                if (encoding == quiz::BankTextEncoding::Ascii)
+                    continue;
+                if (found.first == quiz::BankTextEncoding::Ascii)
+                    found.first = encoding;
+                ++(encoding == quiz::BankTextEncoding::Utf8 ? found.utf8Lines : found.windows1250Lines);
+            }
+        }
+        in.close();
+    } catch (const quiz::Failure&) {
+        found.failed = true;
+    }
+    surveying_ = false;
+    return found;
+}
+
+void BankChecker::Checker::checkFile(const std::string& file, const std::string& nameForSize)
+{
+    file_ = file;
+    const Survey surveyed = survey(file);
+    const auto size = builtInSize(nameForSize);
+    const bool counted = size && !surveyed.failed;
+    std::optional<std::string> failure;
+    try {
+        quiz::BankStream in(file);
+        in.skipLine();
+        if (counted && surveyed.blocks < *size)
+            report(1, "holds " + std::to_string(surveyed.blocks) + " blocks, the game expects " +
+                          std::to_string(*size));
+        printProblems();
+        for (long index = 0; !in.atEnd(); ++index) {
             const long start = in.lineNo();
             readBlock(in);
             if (isBlankTail(in))
                 break;
-            blockStarts.push_back(start);
             judgeBlock();
-            noteEncodings();
             warnOfLoneAmpersands();
+            warnOfMixedEncodings(surveyed);
+            if (counted && index == *size)
+                report(start, "holds " + std::to_string(surveyed.blocks) +
+                                  " blocks: this one and the rest lie past the " + std::to_string(*size) +
+                                  " the game expects");
+            printProblems();
         }
         in.close();
     } catch (const quiz::Failure& readFailure) {
         failure = readFailure.what();
     }
-    warnOfMixedEncodings();
-
-    const auto size = builtInSize(file);
-    const auto count = static_cast<long>(blockStarts.size());
-    if (size && !failure) {
-        if (count > *size)
-            report(blockStarts[static_cast<std::size_t>(*size)],
-                   "holds " + std::to_string(count) + " blocks: this one and the rest lie past the " +
-                       std::to_string(*size) + " the game expects");
-        else if (count < *size)
-            report(1, "holds " + std::to_string(count) + " blocks, the game expects " + std::to_string(*size));
-    }
-
-    std::stable_sort(problems_.begin(), problems_.end(),
-                     [](const Problem& a, const Problem& b) { return a.line < b.line; });
-    for (const auto& problem : problems_)
-        out_ << file_ << ':' << problem.line << ": " << (problem.warning ? "warning: " : "")
-             << terminalText(problem.text) << problem.place << '\n';
+    printProblems();
     // A file that cannot be read has no line to point at.
     if (failure)
-        out_ << file_ << ": " << terminalText(*failure) << '\n';
-    foundAny_ = foundAny_ || failure ||
-                std::any_of(problems_.begin(), problems_.end(), [](const Problem& p) { return !p.warning; });
+        sink_({0, *failure});
+}
+
+// In line order; on one line, in the order found.
+void BankChecker::Checker::printProblems()
+{
+    std::stable_sort(problems_.begin(), problems_.end(),
+                     [](const BankProblem& a, const BankProblem& b) { return a.line < b.line; });
+    for (const auto& problem : problems_)
+        sink_(problem);
+    problems_.clear();
 }
 
 // The same fields, in the same order and through the same reader as the game, but
 // through a bad flag and on to the end of the file.
-void Checker::readBlock(quiz::BankStream& in)
+void BankChecker::Checker::readBlock(quiz::BankStream& in)
 {
     block_ = {};
     const auto slots = quiz::BlockSlots::of(block_);
@@ -180,13 +218,15 @@ void Checker::readBlock(quiz::BankStream& in)
             quiz::readField(in, field, slots);
             continue;
         }
+        // Not through readField: a thrown failure for each bad flag cost more than the
+        // rest of the check on a file of bad lines.
         const auto flag = static_cast<std::size_t>(letterOf(field) - 'A');
-        try {
-            quiz::readField(in, field, slots);
-            flagRead_[flag] = true;
-        } catch (const quiz::Failure& failure) {
-            report(line, std::string("flag of answer ") + letterOf(field) + ": " + failure.what());
-            flagRead_[flag] = false;
+        auto& answer = block_.answers[flag];
+        const auto number = in.tryReadNumber();
+        flagRead_[flag] = number.has_value();
+        answer.corect = number ? static_cast<std::uint8_t>(static_cast<std::uint32_t>(*number)) : 0;
+        if (!number) {
+            report(line, std::string("flag of answer ") + letterOf(field) + ": Invalid numeric input");
             continue;
         }
         if (in.lineNo() > line + 1)
@@ -199,7 +239,7 @@ void Checker::readBlock(quiz::BankStream& in)
 
 // Blank lines after the last block read as one more empty block, which the game never
 // draws; they are no block and no problem.
-bool Checker::isBlankTail(quiz::BankStream& in)
+bool BankChecker::Checker::isBlankTail(quiz::BankStream& in)
 {
     const auto blank = [](const std::string& text) { return normalized(text).empty(); };
     return in.atEnd() && blank(block_.part1) && blank(block_.part2) && blank(block_.part3) &&
@@ -208,7 +248,7 @@ bool Checker::isBlankTail(quiz::BankStream& in)
                        [&](const quiz::raspuns& a) { return a.corect == 0 && blank(a.text); });
 }
 
-std::array<std::pair<long, const std::string*>, 7> Checker::textLines() const
+std::array<std::pair<long, const std::string*>, 7> BankChecker::Checker::textLines() const
 {
     const auto lineOf = [&](Field field) { return lines_[static_cast<std::size_t>(field)]; };
     return {{{lineOf(Field::Part1), &block_.part1},
@@ -220,14 +260,7 @@ std::array<std::pair<long, const std::string*>, 7> Checker::textLines() const
              {lineOf(Field::Reference), &block_.reference}}};
 }
 
-void Checker::noteEncodings()
-{
-    for (const auto& [line, text] : textLines()) {
-        const auto encoding = quiz::bankTextEncoding(*text);
-        if (encoding != quiz::BankTextEncoding::Ascii)
-            encodings_.emplace_back(line, encoding);
-    }
-}
+namespace {
 
 // The game shows "&" in its texts as the underline of the character after it, and "&&"
 // as "&": "Sodoma & Gomora" would show an underlined blank.
@@ -240,7 +273,9 @@ bool holdsLoneAmpersand(std::string_view text)
     return false;
 }
 
-void Checker::warnOfLoneAmpersands()
+} // namespace
+
+void BankChecker::Checker::warnOfLoneAmpersands()
 {
     for (const auto& [line, text] : textLines()) {
         if (holdsLoneAmpersand(*text))
@@ -252,28 +287,28 @@ void Checker::warnOfLoneAmpersands()
 // The game reads each line by itself, so a mixed bank still shows; but a Windows-1250
 // line that happens to read as UTF-8 shows wrong, and it hides best among UTF-8 lines.
 // The lines in the smaller share are named; on a tie, those unlike the first.
-void Checker::warnOfMixedEncodings()
+void BankChecker::Checker::warnOfMixedEncodings(const Survey& survey)
 {
     using quiz::BankTextEncoding;
-    const auto utf8 = std::count_if(encodings_.begin(), encodings_.end(),
-                                    [](const auto& e) { return e.second == BankTextEncoding::Utf8; });
-    const auto windows1250 = static_cast<long>(encodings_.size()) - utf8;
+    const long utf8 = survey.utf8Lines;
+    const long windows1250 = survey.windows1250Lines;
     if (utf8 == 0 || windows1250 == 0)
         return;
     const BankTextEncoding usual = utf8 > windows1250   ? BankTextEncoding::Utf8
                                    : windows1250 > utf8 ? BankTextEncoding::Windows1250
-                                                        : encodings_.front().second;
+                                                        : survey.first;
     const auto name = [](BankTextEncoding e) { return e == BankTextEncoding::Utf8 ? "UTF-8" : "Windows-1250"; };
     const std::string why = std::string(" in a bank mostly in ") + name(usual) + " (" +
                             std::to_string(usual == BankTextEncoding::Utf8 ? utf8 : windows1250) + " of its " +
-                            std::to_string(encodings_.size()) + " lines beyond ASCII): the two encodings are mixed";
-    for (const auto& [line, encoding] : encodings_) {
-        if (encoding != usual)
+                            std::to_string(utf8 + windows1250) + " lines beyond ASCII): the two encodings are mixed";
+    for (const auto& [line, text] : textLines()) {
+        const auto encoding = quiz::bankTextEncoding(*text);
+        if (encoding != BankTextEncoding::Ascii && encoding != usual)
             warn(line, std::string("text in ") + name(encoding) + why);
     }
 }
 
-void Checker::judgeBlock()
+void BankChecker::Checker::judgeBlock()
 {
     const long first = lines_[0];
     const auto lineOf = [&](Field field) { return lines_[static_cast<std::size_t>(field)]; };
@@ -285,10 +320,9 @@ void Checker::judgeBlock()
     if (question.empty()) {
         report(first, "question has no text");
     } else {
-        const std::string here = file_ + ":" + std::to_string(first);
-        const auto [seen, isNew] = seenQuestions_.emplace(question, here);
+        const auto [seen, isNew] = seenQuestions_.emplace(question, std::pair(file_, first));
         if (!isNew)
-            report(first, "question already stands at ", seen->second);
+            report(first, "question already stands at ", seen->second.first, seen->second.second);
     }
 
     if (std::all_of(flagRead_.begin(), flagRead_.end(), [](bool read) { return read; })) {
@@ -340,12 +374,36 @@ void Checker::judgeBlock()
             report(referenceLine, std::move(problem));
 }
 
-} // namespace
+BankChecker::BankChecker(Sink sink)
+    : checker_(std::make_unique<Checker>([this, sink = std::move(sink)](const BankProblem& problem) {
+        foundAny_ = foundAny_ || !problem.warning;
+        sink(problem);
+    }))
+{
+}
+
+BankChecker::~BankChecker() = default;
+
+void BankChecker::check(const std::string& file, const std::string& nameForSize)
+{
+    checker_->checkFile(file, nameForSize);
+}
 
 int checkBanks(const std::vector<std::string>& files, std::ostream& out)
 {
-    Checker checker(out);
-    for (const auto& file : files)
-        checker.checkFile(file);
+    std::string shownFile;
+    BankChecker checker([&](const BankProblem& problem) {
+        out << shownFile;
+        if (problem.line > 0)
+            out << ':' << problem.line;
+        out << ": " << (problem.warning ? "warning: " : "") << terminalText(problem.text);
+        if (!problem.otherFile.empty())
+            out << terminalText(problem.otherFile) << ':' << problem.otherLine;
+        out << '\n';
+    });
+    for (const auto& file : files) {
+        shownFile = terminalText(file);
+        checker.check(file, file);
+    }
     return checker.foundAny() ? 1 : 0;
 }

@@ -156,6 +156,14 @@ void BankStream::skipLines(std::uint64_t count)
 
 std::int32_t BankStream::readNumber()
 {
+    const auto value = tryReadNumber();
+    if (!value)
+        throw Failure("Invalid numeric input");
+    return *value;
+}
+
+std::optional<std::int32_t> BankStream::tryReadNumber()
+{
     for (;;) {
         if (atEnd())
             return 0;
@@ -172,10 +180,7 @@ std::int32_t BankStream::readNumber()
         run[length++] = *pos_++;
     skipLine();
 
-    const auto value = parseNumber(std::string_view(run, length));
-    if (!value)
-        throw Failure("Invalid numeric input");
-    return *value;
+    return parseNumber(std::string_view(run, length));
 }
 
 } // namespace quiz

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -39,6 +40,8 @@ public:
     // such byte, discards the rest of the line, then converts; "Invalid numeric input"
     // when the run is no number.
     std::int32_t readNumber();
+    // The same reading, without the failure: empty when the run is no number.
+    std::optional<std::int32_t> tryReadNumber();
 
     bool atEnd();
     // 1-based number of the line the next byte belongs to.

@@ -45,8 +45,8 @@ char32_t romanianForm(char32_t c)
     }
 }
 
-// The code point at bytes[at] if the bytes there are valid UTF-8 (no overlong form,
-// surrogate or value past U+10FFFF), moving `at` past it.
+} // namespace
+
 std::optional<char32_t> nextUtf8(std::string_view bytes, std::size_t& at)
 {
     const auto lead = static_cast<unsigned char>(bytes[at]);
@@ -79,6 +79,8 @@ std::optional<char32_t> nextUtf8(std::string_view bytes, std::size_t& at)
     return c;
 }
 
+namespace {
+
 // Valid UTF-8 whose characters a text can hold, with no word in letters of two scripts.
 // Windows-1250 text is valid UTF-8 only by chance, and then reads as no text would: "Îşi",
 // bytes CE BA 69, as the Greek kappa run into a Latin i.
@@ -103,6 +105,8 @@ bool readsAsUtf8Text(std::string_view bytes)
     return true;
 }
 
+} // namespace
+
 void appendUtf8(std::string& out, char32_t c)
 {
     if (c < 0x80) {
@@ -121,6 +125,13 @@ void appendUtf8(std::string& out, char32_t c)
         out += static_cast<char>(0x80 | (c & 0x3f));
     }
 }
+
+char32_t windows1250Character(unsigned char byte)
+{
+    return byte < 0x80 ? byte : windows1250[byte - 0x80];
+}
+
+namespace {
 
 bool isAscii(std::string_view bytes)
 {
@@ -151,7 +162,7 @@ std::string bankTextToUtf8(std::string_view bytes)
         out.reserve(bytes.size() * 2);
         for (char byte : bytes) {
             const auto b = static_cast<unsigned char>(byte);
-            appendUtf8(out, romanianForm(b < 0x80 ? b : windows1250[b - 0x80]));
+            appendUtf8(out, romanianForm(windows1250Character(b)));
         }
         return out;
     }

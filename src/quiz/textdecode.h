@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,5 +22,12 @@ BankTextEncoding bankTextEncoding(std::string_view bytes);
 // letters ş ţ Ş Ţ, which Windows-1250 offers in place of the Romanian comma-below
 // letters, come out as ș ț Ș Ț.
 std::string bankTextToUtf8(std::string_view bytes);
+
+// The code point at bytes[at] if the bytes there are valid UTF-8 (no overlong form,
+// surrogate or value past U+10FFFF), moving `at` past it.
+std::optional<char32_t> nextUtf8(std::string_view bytes, std::size_t& at);
+void appendUtf8(std::string& out, char32_t c);
+// The character a Windows-1250 byte stands for; U+FFFD for its five unassigned bytes.
+char32_t windows1250Character(unsigned char byte);
 
 } // namespace quiz
