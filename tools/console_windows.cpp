@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "console.h"
 
+#include <cstdio>
 #include <iostream>
 #include <streambuf>
+
+#include <fcntl.h>
+#include <io.h>
 
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
@@ -84,6 +88,39 @@ private:
     std::string pending_;
 };
 
+// A file or a pipe gets lines ended in CR LF, as Windows programs read them. The C runtime's
+// text mode would add a CR before every LF, also before the LF of a sheet's CR LF rows, which
+// then end in CR CR LF; so the stream is binary and a CR goes only before an LF that has none.
+class CrLfBuffer : public std::streambuf {
+public:
+    explicit CrLfBuffer(std::FILE* file)
+        : file_(file)
+    {
+        ::_setmode(::_fileno(file), _O_BINARY);
+    }
+    ~CrLfBuffer() override { sync(); }
+
+protected:
+    int_type overflow(int_type c) override
+    {
+        if (traits_type::eq_int_type(c, traits_type::eof()))
+            return traits_type::not_eof(c);
+        const char byte = traits_type::to_char_type(c);
+        if (byte == '\n' && last_ != '\r' && std::fputc('\r', file_) == EOF)
+            return traits_type::eof();
+        if (std::fputc(byte, file_) == EOF)
+            return traits_type::eof();
+        last_ = byte;
+        return c;
+    }
+
+    int sync() override { return std::fflush(file_) == 0 ? 0 : -1; }
+
+private:
+    std::FILE* file_;
+    char last_ = '\0';
+};
+
 bool isConsole(HANDLE handle)
 {
     DWORD mode = 0;
@@ -92,13 +129,17 @@ bool isConsole(HANDLE handle)
 
 } // namespace
 
-// A file or a pipe gets UTF-8 through the C runtime's text mode, which ends lines in CR LF.
+// A console gets UTF-16, a file or a pipe UTF-8 with CR LF line ends.
 struct Console::Streams {
     ConsoleBuffer outBuffer{::GetStdHandle(STD_OUTPUT_HANDLE)};
     ConsoleBuffer errBuffer{::GetStdHandle(STD_ERROR_HANDLE)};
     std::ostream outConsole{&outBuffer};
     std::ostream errConsole{&errBuffer};
-    std::ostream& out = isConsole(::GetStdHandle(STD_OUTPUT_HANDLE)) ? outConsole : std::cout;
+    bool outIsConsole = isConsole(::GetStdHandle(STD_OUTPUT_HANDLE));
+    // Made only for a file: it switches the standard output to binary.
+    std::unique_ptr<CrLfBuffer> fileBuffer = outIsConsole ? nullptr : std::make_unique<CrLfBuffer>(stdout);
+    std::ostream outFile{fileBuffer.get()};
+    std::ostream& out = outIsConsole ? outConsole : outFile;
     std::ostream& err = isConsole(::GetStdHandle(STD_ERROR_HANDLE)) ? errConsole : std::cerr;
 };
 
