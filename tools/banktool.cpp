@@ -86,7 +86,7 @@ constexpr const char* help =
 
 int badUsage(std::ostream& err, const std::string& why)
 {
-    err << "tivelmar-bank: " << terminalText(why) << '\n' << usage;
+    err << "tivelmar-bank: " << terminalName(why) << '\n' << usage;
     return 2;
 }
 
@@ -115,7 +115,7 @@ int fileCommand(std::ostream& err, Command command)
     try {
         return command();
     } catch (const quiz::Failure& failure) {
-        err << "tivelmar-bank: " << terminalText(failure.what()) << '\n';
+        err << "tivelmar-bank: " << terminalName(failure.what()) << '\n';
         return 1;
     }
 }

@@ -398,11 +398,11 @@ int checkBanks(const std::vector<std::string>& files, std::ostream& out)
             out << ':' << problem.line;
         out << ": " << (problem.warning ? "warning: " : "") << terminalText(problem.text);
         if (!problem.otherFile.empty())
-            out << terminalText(problem.otherFile) << ':' << problem.otherLine;
+            out << terminalName(problem.otherFile) << ':' << problem.otherLine;
         out << '\n';
     });
     for (const auto& file : files) {
-        shownFile = terminalText(file);
+        shownFile = terminalName(file);
         checker.check(file, file);
     }
     return checker.foundAny() ? 1 : 0;

@@ -103,7 +103,7 @@ class Importer {
 public:
     Importer(std::string csv, std::ostream& out)
         : csv_(std::move(csv))
-        , shownCsv_(terminalText(csv_))
+        , shownCsv_(terminalName(csv_))
         , out_(out)
     {
     }
@@ -111,7 +111,9 @@ public:
     int run(const std::string& output);
 
 private:
-    void refuse(long row, std::string_view column, const std::string& problem, bool warning = false)
+    // otherRow, when there is one, is the sheet's row that the problem's text ends by naming.
+    void refuse(long row, std::string_view column, const std::string& problem, bool warning = false,
+                long otherRow = 0)
     {
         refused_ = refused_ || !warning;
         out_ << shownCsv_;
@@ -119,7 +121,10 @@ private:
             out_ << ':' << row;
         if (!column.empty())
             out_ << ": " << column;
-        out_ << ": " << (warning ? "warning: " : "") << terminalText(problem) << '\n';
+        out_ << ": " << (warning ? "warning: " : "") << terminalText(problem);
+        if (otherRow > 0)
+            out_ << shownCsv_ << ':' << otherRow;
+        out_ << '\n';
     }
     // A bank line's bytes for a field; empty, with the problem told, when it cannot be one.
     std::optional<std::string> bankLine(long row, std::string_view column, const std::string& text);
@@ -314,10 +319,8 @@ void Importer::checkBank(const std::string& file, const std::string& output)
             refuse(0, "", "the bank made of it cannot be read: " + problem.text);
             return;
         }
-        std::string text = problem.text;
-        if (!problem.otherFile.empty())
-            text += csv_ + ":" + std::to_string(rowOf(problem.otherLine));
-        refuse(rowOf(problem.line), columnOf(problem.line), text, problem.warning);
+        refuse(rowOf(problem.line), columnOf(problem.line), problem.text, problem.warning,
+               problem.otherFile.empty() ? 0 : rowOf(problem.otherLine));
     });
     checker.check(file, output);
 }

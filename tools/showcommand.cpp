@@ -20,7 +20,7 @@ int showBlock(const std::string& fileName, std::uint64_t k, std::ostream& out, s
     try {
         q = quiz::readBlock(fileName, k);
     } catch (const quiz::Failure& failure) {
-        err << "tivelmar-bank: " << terminalText(fileName) << ": " << terminalText(failure.what()) << '\n';
+        err << "tivelmar-bank: " << terminalName(fileName) << ": " << terminalName(failure.what()) << '\n';
         return 1;
     }
     out << "part1: " << showText(q.part1) << '\n'

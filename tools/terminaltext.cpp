@@ -16,9 +16,7 @@ void appendEscaped(std::string& shown, std::string_view bytes)
     }
 }
 
-} // namespace
-
-std::string terminalText(std::string_view utf8)
+std::string escaped(std::string_view utf8, bool doubleBackslashes)
 {
     std::string shown;
     shown.reserve(utf8.size());
@@ -30,11 +28,23 @@ std::string terminalText(std::string_view utf8)
             at = from + 1;
         } else if (*c < 0x20 || (*c >= 0x7f && *c < 0xa0)) {
             appendEscaped(shown, utf8.substr(from, at - from));
-        } else if (*c == '\\') {
+        } else if (*c == '\\' && doubleBackslashes) {
             shown += "\\\\";
         } else {
             shown.append(utf8.substr(from, at - from));
         }
     }
     return shown;
+}
+
+} // namespace
+
+std::string terminalText(std::string_view utf8)
+{
+    return escaped(utf8, true);
+}
+
+std::string terminalName(std::string_view utf8)
+{
+    return escaped(utf8, false);
 }
