@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "bankbuilder.h"
 #include "tempfolder.h"
+#include "toolrun.h"
 
 #include "banktool.h"
 
@@ -99,20 +100,6 @@ TEST(BankToolCheck, PrintsProblemsInFileOrderWhileReading)
         previous = number;
     }
     EXPECT_EQ(count, 2 + 20000 * 3); // each added block: a flag of 2, answers alike, an unknown book
-}
-
-struct ToolRun {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-ToolRun runTool(const std::vector<std::string>& args)
-{
-    std::ostringstream out;
-    std::ostringstream err;
-    const int status = runBankTool(args, out, err);
-    return {status, out.str(), err.str()};
 }
 
 std::string oneBlockBank(const std::string& reference)

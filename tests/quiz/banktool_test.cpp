@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "bankbuilder.h"
 #include "tempfolder.h"
+#include "toolrun.h"
 
 #include "banktool.h"
 #include "reference.h"
@@ -15,20 +16,6 @@
 #include <vector>
 
 namespace {
-
-struct ToolRun {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-ToolRun runTool(const std::vector<std::string>& args)
-{
-    std::ostringstream out;
-    std::ostringstream err;
-    const int status = runBankTool(args, out, err);
-    return {status, out.str(), err.str()};
-}
 
 // One clean block: lines 2 to 12 of a file whose header is line 1.
 std::vector<std::string> goodBlock(const std::string& question = "Cine a zidit corabia?")
