@@ -61,6 +61,7 @@ Function ${UN}waitForTheGame
 FunctionEnd
 !macroend
 !insertmacro WAIT_FOR_THE_GAME "" "Tivelmar este deschis. Închideți jocul, ca instalarea să-l poată înlocui, apoi încercați din nou."
+!insertmacro WAIT_FOR_THE_GAME "un." "Tivelmar este deschis. Închideți jocul, ca dezinstalarea să-l poată șterge, apoi încercați din nou."
 
 Section
   Call waitForTheGame
@@ -102,6 +103,7 @@ SectionEnd
 
 ; Only the files it installed, one by one: a folder chosen by the player may hold others.
 Section "Uninstall"
+  Call un.waitForTheGame
   Delete "$SMPROGRAMS\Tivelmar.lnk"
   !include "${REMOVE}"
   Delete "$INSTDIR\Uninstall.exe"

@@ -3,9 +3,9 @@
 # The Windows installer as a player meets it, in a fresh wine prefix on an Xvfb of its own: a
 # silent install, the Start-menu shortcut and its working folder, the entry among the installed
 # programs, the game started from the shortcut with its title window at (330, 132), a test
-# started from its menu showing a question, the window moved by its title band, an install that
-# leaves the running game alone, its "X", an install over the closed game that upgrades it in
-# place, and an uninstall that leaves nothing behind.
+# started from its menu showing a question, the window moved by its title band, an install and
+# an uninstall that leave the running game alone, its "X", an install over the closed game that
+# upgrades it in place, and an uninstall that leaves nothing behind.
 # Usage: installer.sh SETUP.EXE ZIP ROOT SHOTDIR    (the screenshots go into SHOTDIR)
 set -euo pipefail
 . "$(dirname "$0")/../desktop/xvfb.sh"
@@ -139,6 +139,9 @@ refused() { # refused WHAT COMMAND...: COMMAND, run while the game runs, fails a
   echo "the $what: exit code $status, nothing changed"
 }
 refused installer "$setup" /S
+# Run in place (_?=), as the installer runs it, the uninstaller gives its own exit code; run
+# from its folder, it hands over to a copy of itself and returns at once.
+refused uninstaller "$folder\\Uninstall.exe" /S "_?=$folder"
 # Interactive, the installer asks for the game to be closed once the player chooses to install;
 # Cancel leaves, again having changed nothing.
 window() { # window NAME: waits for a shown window of that whole name and prints its id
