@@ -101,13 +101,39 @@ Section
   WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoRepair" 1
 SectionEnd
 
-; Only the files it installed, one by one: a folder chosen by the player may hold others.
+; The target of the Start-menu shortcut into $0, "" without one: read by the shell's own
+; shortcut object, IShellLinkW, loaded through its IPersistFile.
+Function un.shortcutTarget
+  StrCpy $0 ""
+  System::Call 'ole32::CoCreateInstance(g "{00021401-0000-0000-C000-000000000046}", p 0, i 1, g "{000214F9-0000-0000-C000-000000000046}", *p .r1) i .r2'
+  ${If} $2 = 0
+    System::Call '$1->0(g "{0000010B-0000-0000-C000-000000000046}", *p .r3) i .r2' ; QueryInterface
+    ${If} $2 = 0
+      System::Call '$3->5(w "$SMPROGRAMS\Tivelmar.lnk", i 0) i .r2' ; IPersistFile::Load
+      ${If} $2 = 0
+        System::Call '$1->3(w .r0, i ${NSIS_MAX_STRLEN}, p 0, i 0)' ; IShellLinkW::GetPath
+      ${EndIf}
+      System::Call '$3->2()' ; Release
+    ${EndIf}
+    System::Call '$1->2()'
+  ${EndIf}
+FunctionEnd
+
+; Only the files it installed, one by one: a folder chosen by the player may hold others. The
+; shortcut and the entry go only when they are this folder's: an uninstaller left in a copy of
+; the folder leaves those of the game installed elsewhere.
 Section "Uninstall"
   Call un.waitForTheGame
-  Delete "$SMPROGRAMS\Tivelmar.lnk"
+  Call un.shortcutTarget
+  ${If} $0 == "$INSTDIR\tivelmar.exe"
+    Delete "$SMPROGRAMS\Tivelmar.lnk"
+  ${EndIf}
   !include "${REMOVE}"
   Delete "$INSTDIR\Uninstall.exe"
   RMDir "$INSTDIR\LICENSES"
   RMDir "$INSTDIR"
-  DeleteRegKey HKCU "${UNINSTALL_KEY}"
+  ReadRegStr $0 HKCU "${UNINSTALL_KEY}" "InstallLocation"
+  ${If} $0 == $INSTDIR
+    DeleteRegKey HKCU "${UNINSTALL_KEY}"
+  ${EndIf}
 SectionEnd

@@ -191,11 +191,42 @@ wine "$setup" /S >"$work/upgrade.log" 2>&1 || fail "the install over the closed 
   fail "the upgrade left the old tivelmar.exe"
 echo "one entry, for $folder, and a new tivelmar.exe there"
 
+step "an uninstaller in a copy of the folder"
+# The copy's uninstaller takes the copy's files and leaves the shortcut and the entry, which
+# are the installed game's.
+copy='C:\Copie\Tivelmar'
+unix_copy=$(winepath -u "$copy" 2>/dev/null)
+mkdir -p "$(dirname "$unix_copy")"
+cp -a "$unix_folder" "$unix_copy"
+before=$(state)
+wine "$copy\\Uninstall.exe" /S >"$work/copy-uninstall.log" 2>&1 || fail "the copy's uninstaller failed"
+wineserver -w
+[ ! -e "$unix_copy" ] || fail "the copy's uninstaller left $(find "$unix_copy" | head)"
+unchanged copy ||
+  fail "the copy's uninstaller changed the installed game: $(cat "$work/copy-changes.log")"
+echo "the copy gone, the installed game, its shortcut and its entry kept"
+
+step "a second install into another folder"
+# One copy of the game: the install in the first folder goes, through its uninstaller.
+first_unix_folder=$unix_folder
+folder='C:\Jocuri\Tivelmar'
+unix_folder=$(winepath -u "$folder" 2>/dev/null)
+wine "$setup" /S "/D=$folder" >"$work/second.log" 2>&1 || fail "the install into $folder failed"
+[ ! -e "$first_unix_folder" ] || fail "the first install is still there: $(find "$first_unix_folder" | head)"
+[ -f "$unix_folder/tivelmar.exe" ] || fail "no tivelmar.exe in $folder"
+[ "$(installed_at)" = "$folder" ] || fail "the entry names $(installed_at), not $folder"
+mapfile -t link < <(python3 "$here/shortcut.py" "$unix_shortcut")
+[ "${link[0],,}" = "${folder,,}\\tivelmar.exe" ] || fail "the shortcut points at ${link[0]}"
+shortcuts=$(find "$(dirname "$unix_shortcut")" -iname '*tivelmar*')
+[ "$shortcuts" = "$unix_shortcut" ] || fail "shortcuts: $shortcuts"
+echo "the first folder gone; one entry and one shortcut, for $folder"
+
 step "uninstall"
 wine "$folder\\Uninstall.exe" /S >"$work/uninstall.log" 2>&1 || fail "the uninstaller failed"
 # The uninstaller runs on from a copy of itself; the prefix is idle once it is done.
 wineserver -w
 [ ! -e "$unix_folder" ] || fail "left behind: $(find "$unix_folder" | head)"
+[ ! -e "$first_unix_folder" ] || fail "left behind: $first_unix_folder"
 [ ! -e "$unix_shortcut" ] || fail "left behind: $shortcut"
 if wine reg query "$key" >/dev/null 2>&1; then fail "the uninstall entry is still there"; fi
 echo "nothing left: no folder, no shortcut, no uninstall entry"
