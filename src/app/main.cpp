@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "quiz/clockrandomsource.h"
+#include "runningmark.h"
 #include "ui/appearance.h"
 #include "ui/apptitle.h"
 #include "ui/forms.h"
@@ -12,6 +13,7 @@
 
 int main(int argc, char* argv[])
 {
+    app::holdRunningMark();
 #ifdef Q_OS_LINUX
     // A Linux desktop may offer X11 and Wayland; elsewhere Qt has one platform of its own.
     qputenv("QT_QPA_PLATFORM", ui::platformRequest(qgetenv("QT_QPA_PLATFORM"), qgetenv("DISPLAY")));

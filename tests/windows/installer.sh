@@ -3,8 +3,9 @@
 # The Windows installer as a player meets it, in a fresh wine prefix on an Xvfb of its own: a
 # silent install, the Start-menu shortcut and its working folder, the entry among the installed
 # programs, the game started from the shortcut with its title window at (330, 132), a test
-# started from its menu showing a question, the window moved by its title band, its "X", and an
-# uninstall that leaves nothing behind.
+# started from its menu showing a question, the window moved by its title band, an install and
+# an uninstall that leave the running game alone, its "X", an install over the closed game that
+# upgrades it in place, and an uninstall that leaves nothing behind.
 # Usage: installer.sh SETUP.EXE ZIP ROOT SHOTDIR    (the screenshots go into SHOTDIR)
 set -euo pipefail
 . "$(dirname "$0")/../desktop/xvfb.sh"
@@ -24,6 +25,20 @@ start_xvfb "$work" || fail "Xvfb did not start"
 wineboot --init >"$work/wineboot.log" 2>&1
 # Arial as on Windows: its metric twin, as the tests' fonts.
 wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v Arial /d 'Liberation Sans' /f >/dev/null 2>&1
+
+# What an install or an uninstall may change: the files (a rewritten one has a new change time),
+# the shortcut and the entry.
+state() {
+  find "$unix_folder" "$unix_shortcut" -printf '%p %i %s %C@\n' 2>/dev/null | sort
+  wine reg query "$key" 2>/dev/null | tr -d '\r'
+}
+# unchanged NAME: the state is the one in $before; the differences go into NAME-changes.log.
+unchanged() {
+  local now
+  now=$(state)
+  diff <(echo "$before") <(echo "$now") >"$work/$1-changes.log"
+}
+installed_at() { wine reg query "$key" /v InstallLocation 2>/dev/null | tr -d '\r' | sed -n 's/.*REG_SZ *//p'; }
 
 step "silent install"
 wine "$setup" /S >"$work/setup.log" 2>&1 || fail "the installer failed"
@@ -110,6 +125,52 @@ done
 [ -n "$moved" ] || fail "a drag of the title band did not move the window: $(xwininfo -root -tree | grep 480x330)"
 echo "dragged by 100 px left and 50 down: the window stands at 230,182"
 
+step "a running game left alone"
+# Windows keeps a running program from being replaced: an install over it would leave the old
+# program among new banks and pictures, and report success.
+before=$(state)
+refused() { # refused WHAT COMMAND...: COMMAND, run while the game runs, fails and changes nothing
+  local what=$1 status=0
+  shift
+  wine "$@" >"$work/$what.log" 2>&1 || status=$?
+  [ "$status" -ne 0 ] || fail "the $what reported success over the running game"
+  unchanged "$what" ||
+    fail "the $what changed the running game's install: $(cat "$work/$what-changes.log")"
+  echo "the $what: exit code $status, nothing changed"
+}
+refused installer "$setup" /S
+# Run in place (_?=), as the installer runs it, the uninstaller gives its own exit code; run
+# from its folder, it hands over to a copy of itself and returns at once.
+refused uninstaller "$folder\\Uninstall.exe" /S "_?=$folder"
+# Interactive, the installer asks for the game to be closed once the player chooses to install;
+# Cancel leaves, again having changed nothing.
+window() { # window NAME: waits for a shown window of that whole name and prints its id
+  local id
+  for _ in $(seq 40); do
+    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1)
+    [ -z "$id" ] || { echo "$id"; return 0; }
+    sleep 0.5
+  done
+  return 1
+}
+wine "$setup" >"$work/interactive.log" 2>&1 &
+interactive=$!
+# Clicks, not keys: the game keeps the keyboard's focus.
+page=$(window 'Instalare Tivelmar ') || fail "the installer's folder page never showed"
+sleep 0.5
+xdotool mousemove --window "$page" 360 312 click 1 # Instalează
+box=$(window 'Instalare Tivelmar') || fail "the installer did not ask for the game to be closed"
+sleep 0.5
+import -window root "$shots/windows-installer-game-running.png"
+echo "shot: $shots/windows-installer-game-running.png"
+xdotool mousemove --window "$box" 204 59 click 1 # Cancel
+status=0
+wait "$interactive" || status=$?
+[ "$status" -ne 0 ] || fail "the installer, cancelled, reported success"
+unchanged interactive ||
+  fail "the cancelled installer changed the running game's install: $(cat "$work/interactive-changes.log")"
+echo "the installer, asked to close the game and cancelled: exit code $status, nothing changed"
+
 step "the X button"
 xdotool mousemove $((230 + 465)) $((182 + 15))
 sleep 0.3
@@ -122,11 +183,50 @@ done
 [ -n "$closed" ] || fail "the X button did not close the game"
 echo "the game closed"
 
+step "an install over the closed game: an upgrade in place"
+old_program=$(find "$unix_folder/tivelmar.exe" -printf '%i %C@')
+wine "$setup" /S >"$work/upgrade.log" 2>&1 || fail "the install over the closed game failed"
+[ "$(installed_at)" = "$folder" ] || fail "the entry names $(installed_at), not $folder"
+[ "$(find "$unix_folder/tivelmar.exe" -printf '%i %C@')" != "$old_program" ] ||
+  fail "the upgrade left the old tivelmar.exe"
+echo "one entry, for $folder, and a new tivelmar.exe there"
+
+step "an uninstaller in a copy of the folder"
+# The copy's uninstaller takes the copy's files and leaves the shortcut and the entry, which
+# are the installed game's.
+copy='C:\Copie\Tivelmar'
+unix_copy=$(winepath -u "$copy" 2>/dev/null)
+mkdir -p "$(dirname "$unix_copy")"
+cp -a "$unix_folder" "$unix_copy"
+before=$(state)
+wine "$copy\\Uninstall.exe" /S >"$work/copy-uninstall.log" 2>&1 || fail "the copy's uninstaller failed"
+wineserver -w
+[ ! -e "$unix_copy" ] || fail "the copy's uninstaller left $(find "$unix_copy" | head)"
+unchanged copy ||
+  fail "the copy's uninstaller changed the installed game: $(cat "$work/copy-changes.log")"
+echo "the copy gone, the installed game, its shortcut and its entry kept"
+
+step "a second install into another folder"
+# One copy of the game: the install in the first folder goes, through its uninstaller.
+first_unix_folder=$unix_folder
+folder='C:\Jocuri\Tivelmar'
+unix_folder=$(winepath -u "$folder" 2>/dev/null)
+wine "$setup" /S "/D=$folder" >"$work/second.log" 2>&1 || fail "the install into $folder failed"
+[ ! -e "$first_unix_folder" ] || fail "the first install is still there: $(find "$first_unix_folder" | head)"
+[ -f "$unix_folder/tivelmar.exe" ] || fail "no tivelmar.exe in $folder"
+[ "$(installed_at)" = "$folder" ] || fail "the entry names $(installed_at), not $folder"
+mapfile -t link < <(python3 "$here/shortcut.py" "$unix_shortcut")
+[ "${link[0],,}" = "${folder,,}\\tivelmar.exe" ] || fail "the shortcut points at ${link[0]}"
+shortcuts=$(find "$(dirname "$unix_shortcut")" -iname '*tivelmar*')
+[ "$shortcuts" = "$unix_shortcut" ] || fail "shortcuts: $shortcuts"
+echo "the first folder gone; one entry and one shortcut, for $folder"
+
 step "uninstall"
 wine "$folder\\Uninstall.exe" /S >"$work/uninstall.log" 2>&1 || fail "the uninstaller failed"
 # The uninstaller runs on from a copy of itself; the prefix is idle once it is done.
 wineserver -w
 [ ! -e "$unix_folder" ] || fail "left behind: $(find "$unix_folder" | head)"
+[ ! -e "$first_unix_folder" ] || fail "left behind: $first_unix_folder"
 [ ! -e "$unix_shortcut" ] || fail "left behind: $shortcut"
 if wine reg query "$key" >/dev/null 2>&1; then fail "the uninstall entry is still there"; fi
 echo "nothing left: no folder, no shortcut, no uninstall entry"
