@@ -9,7 +9,13 @@ set -euo pipefail
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 start_xvfb "$work" || { cat "$work/xvfb.log"; exit 1; }
 prefix=${WINEPREFIX:-$HOME/.wine}
-if [ -d "$prefix" ]; then cp -a "$prefix" "$work/prefix"; fi
+# The suites running beside this one make and remove folders in the prefix's temporary folder
+# while it is copied: those are theirs, and left out.
+if [ -d "$prefix" ]; then
+  mkdir "$work/prefix"
+  tar -C "$prefix" --exclude='./drive_c/users/*/Temp/*' --exclude='./drive_c/users/*/AppData/Local/Temp/*' -cf - . |
+    tar -C "$work/prefix" -xf -
+fi
 export WINEPREFIX=$work/prefix
 status=0
 "$@" || status=$?
