@@ -71,6 +71,9 @@ stage_windows() {
   (
     export WINEPREFIX="$root/build-windows/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
     unset DISPLAY WAYLAND_DISPLAY
+    # Wine spells a Windows file name in the locale's character set; in the C locale, a new
+    # machine's without LANG, a name with ș or ț cannot be made at all.
+    export LC_ALL=C.UTF-8
     mkdir -p "$root/build-windows"
     if [ ! -f "$WINEPREFIX/.ready" ]; then
       rm -rf "$WINEPREFIX"
